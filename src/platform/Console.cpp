@@ -1,0 +1,48 @@
+#include "Console.h"
+
+#include <cerrno>
+#include <cstdio>
+#include <termios.h>
+#include <unistd.h>
+
+namespace {
+
+// Sets the terminal's mode, retrying when a signal interrupts the call.
+bool setMode(const termios& mode) {
+    while (tcsetattr(STDIN_FILENO, TCSANOW, &mode) != 0) {
+        if (errno != EINTR)
+            return false;
+    }
+    return true;
+}
+
+// Reads one byte from stdin; gives up on end of input or an error.
+void readOneByte() {
+    char key;
+    while (read(STDIN_FILENO, &key, 1) < 0 && errno == EINTR) {
+    }
+}
+
+} // namespace
+
+void pauseConsole() {
+    if (!isatty(STDIN_FILENO) || !isatty(STDOUT_FILENO))
+        return;
+    termios saved;
+    if (tcgetattr(STDIN_FILENO, &saved) != 0)
+        return;
+    // One key, not a line, and the key is not echoed. The mode is set before the prompt shows,
+    // so a key pressed the moment it appears is already read this way.
+    termios oneKey = saved;
+    oneKey.c_lflag &= ~static_cast<tcflag_t>(ICANON | ECHO);
+    oneKey.c_cc[VMIN] = 1;
+    oneKey.c_cc[VTIME] = 0;
+    if (!setMode(oneKey))
+        return;
+    std::fputs("Press any key to continue . . .", stdout);
+    std::fflush(stdout);
+    readOneByte();
+    setMode(saved);
+    std::fputs("\n", stdout);
+    std::fflush(stdout);
+}

@@ -1,0 +1,120 @@
+#include "Console.h"
+
+#include <gtest/gtest.h>
+
+#include <chrono>
+#include <csignal>
+#include <cstdio>
+#include <cstring>
+#include <fcntl.h>
+#include <poll.h>
+#include <pty.h>
+#include <sys/wait.h>
+#include <termios.h>
+#include <thread>
+#include <unistd.h>
+
+namespace {
+
+using Clock = std::chrono::steady_clock;
+const std::string prompt = "Press any key to continue . . .";
+
+// Waits up to `seconds` for the child to end; kills it if it does not. Returns its exit status.
+int finish(pid_t child, int seconds) {
+    auto deadline = Clock::now() + std::chrono::seconds(seconds);
+    int status = 0;
+    while (waitpid(child, &status, WNOHANG) == 0) {
+        if (Clock::now() > deadline) {
+            kill(child, SIGKILL);
+            waitpid(child, &status, 0);
+            return -1;
+        }
+        std::this_thread::sleep_for(std::chrono::milliseconds(10));
+    }
+    return WIFEXITED(status) ? WEXITSTATUS(status) : -1;
+}
+
+// Reads what is there, waiting at most `milliseconds` for each piece; stops at end or error.
+std::string drain(int fd, int milliseconds) {
+    std::string text;
+    pollfd ready = {fd, POLLIN, 0};
+    char buffer[256];
+    while (poll(&ready, 1, milliseconds) > 0) {
+        ssize_t got = read(fd, buffer, sizeof buffer);
+        if (got <= 0)
+            break;
+        text.append(buffer, static_cast<size_t>(got));
+    }
+    return text;
+}
+
+bool sameMode(const termios& a, const termios& b) {
+    return a.c_iflag == b.c_iflag && a.c_oflag == b.c_oflag && a.c_cflag == b.c_cflag &&
+           a.c_lflag == b.c_lflag && std::memcmp(a.c_cc, b.c_cc, sizeof a.c_cc) == 0 &&
+           cfgetispeed(&a) == cfgetispeed(&b) && cfgetospeed(&a) == cfgetospeed(&b);
+}
+
+TEST(ConsoleTest, WithoutTwoTerminalsReturnsAtOnceAndPrintsNothing) {
+    const struct {
+        const char* what;
+        bool stdinIsTerminal, stdoutIsTerminal;
+    } cases[] = {
+        {"stdin /dev/null, stdout a pipe", false, false},
+        {"stdin a terminal, stdout a pipe", true, false},
+        {"stdin /dev/null, stdout a terminal", false, true},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        int master, slave;
+        ASSERT_EQ(openpty(&master, &slave, nullptr, nullptr, nullptr), 0);
+        int output[2];
+        ASSERT_EQ(pipe(output), 0);
+        std::fflush(nullptr);
+        pid_t child = fork();
+        ASSERT_GE(child, 0);
+        if (child == 0) {
+            int devNull = open("/dev/null", O_RDWR);
+            dup2(c.stdinIsTerminal ? slave : devNull, STDIN_FILENO);
+            dup2(c.stdoutIsTerminal ? slave : output[1], STDOUT_FILENO);
+            pauseConsole();
+            std::fflush(stdout);
+            _exit(0);
+        }
+        close(slave);
+        close(output[1]);
+        EXPECT_EQ(finish(child, 2), 0) << "returned at once";
+        EXPECT_EQ(drain(output[0], 0), "");
+        EXPECT_EQ(drain(master, 0), "");
+        close(output[0]);
+        close(master);
+    }
+}
+
+TEST(ConsoleTest, OnATerminalWaitsForOneUnechoedKeyAndRestoresTheMode) {
+    std::fflush(nullptr);
+    int master;
+    pid_t child = forkpty(&master, nullptr, nullptr, nullptr);
+    ASSERT_GE(child, 0);
+    if (child == 0) {
+        termios before, after;
+        tcgetattr(STDIN_FILENO, &before);
+        pauseConsole();
+        tcgetattr(STDIN_FILENO, &after);
+        _exit(sameMode(before, after) ? 0 : 3);
+    }
+
+    std::string shown;
+    auto deadline = Clock::now() + std::chrono::seconds(5);
+    while (shown.find(prompt) == std::string::npos && Clock::now() < deadline)
+        shown += drain(master, 100);
+    ASSERT_EQ(shown, prompt);
+    std::this_thread::sleep_for(std::chrono::milliseconds(100));
+    EXPECT_EQ(waitpid(child, nullptr, WNOHANG), 0) << "still waiting for a key";
+
+    ASSERT_EQ(write(master, "x", 1), 1);
+    EXPECT_EQ(finish(child, 5), 0) << "one key without Enter ends it and the mode is restored";
+    EXPECT_EQ(drain(master, 100), "\r\n") << "the key is not echoed";
+    close(master);
+}
+
+} // namespace

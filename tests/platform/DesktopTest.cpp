@@ -1,0 +1,149 @@
+#include "Desktop.h"
+
+#include <gtest/gtest.h>
+
+#include <cerrno>
+#include <chrono>
+#include <cstdlib>
+#include <fcntl.h>
+#include <fstream>
+#include <sstream>
+#include <sys/stat.h>
+#include <sys/wait.h>
+#include <thread>
+#include <unistd.h>
+
+namespace {
+
+using Clock = std::chrono::steady_clock;
+
+bool exists(const std::string& path) {
+    struct stat info;
+    return stat(path.c_str(), &info) == 0;
+}
+
+std::string readFile(const std::string& path) {
+    std::ifstream in(path);
+    std::stringstream text;
+    text << in.rdbuf();
+    return text.str();
+}
+
+bool waitForFile(const std::string& path) {
+    auto deadline = Clock::now() + std::chrono::seconds(5);
+    while (!exists(path)) {
+        if (Clock::now() > deadline)
+            return false;
+        std::this_thread::sleep_for(std::chrono::milliseconds(10));
+    }
+    return true;
+}
+
+bool hasNoChildren() {
+    return waitpid(-1, nullptr, WNOHANG) == -1 && errno == ECHILD;
+}
+
+// Runs each test in a fresh working folder with a stand-in xdg-open first on PATH. The stand-in
+// writes its arguments, one per line, then what its stdin is and whether descriptor 50 is open.
+class DesktopTest : public ::testing::Test {
+  protected:
+    void SetUp() override {
+        char pattern[] = "/tmp/morvane-desktop-XXXXXX";
+        ASSERT_NE(mkdtemp(pattern), nullptr);
+        root = pattern;
+        bin = root + "/bin";
+        work = root + "/work";
+        out = root + "/opened";
+        ASSERT_EQ(mkdir(bin.c_str(), 0700), 0);
+        ASSERT_EQ(mkdir(work.c_str(), 0700), 0);
+        char* cwd = getcwd(nullptr, 0);
+        savedCwd = cwd;
+        std::free(cwd);
+        const char* path = std::getenv("PATH");
+        savedPath = path ? path : "";
+        ASSERT_EQ(chdir(work.c_str()), 0);
+        setenv("PATH", bin.c_str(), 1);
+    }
+
+    void TearDown() override {
+        setenv("PATH", savedPath.c_str(), 1);
+        ASSERT_EQ(chdir(savedCwd.c_str()), 0);
+        std::system(("rm -rf '" + root + "'").c_str());
+    }
+
+    void writeOpener(const std::string& afterwards = "") {
+        std::string script = bin + "/xdg-open";
+        std::ofstream stub(script);
+        stub << "#!/bin/sh\n"
+             << "{ printf '%s\\n' \"$@\"\n"
+             << "  printf 'stdin=%s\\n' \"$(/usr/bin/readlink /proc/$$/fd/0)\"\n"
+             << "  if [ -e /proc/$$/fd/50 ]; then echo fd50=open; else echo fd50=closed; fi\n"
+             << "} > '" << out << ".part'\n"
+             << "/bin/mv '" << out << ".part' '" << out << "'\n"
+             << afterwards << "\n";
+        stub.close();
+        chmod(script.c_str(), 0700);
+    }
+
+    std::string root, bin, work, out, savedCwd, savedPath;
+};
+
+TEST_F(DesktopTest, HandsTheAbsolutePathUnchangedAsOneArgument) {
+    writeOpener();
+    const std::string hostile = "-x my 'file' \"q\"; /usr/bin/touch hacked1 $(/usr/bin/touch "
+                                "hacked2) `/usr/bin/touch hacked3` | &.htm";
+    const struct {
+        std::string name, expected;
+    } cases[] = {
+        {"Readme.htm", work + "/Readme.htm"},
+        {hostile, work + "/" + hostile},
+        {"/srv/help/Read me.htm", "/srv/help/Read me.htm"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        unlink(out.c_str());
+        openDocument(c.name);
+        ASSERT_TRUE(waitForFile(out));
+        std::string lines = readFile(out);
+        EXPECT_EQ(lines.substr(0, lines.find("stdin=")), c.expected + "\n");
+    }
+    for (const char* ran : {"hacked1", "hacked2", "hacked3"})
+        EXPECT_FALSE(exists(work + "/" + ran)) << ran;
+}
+
+TEST_F(DesktopTest, OpenerGetsNeitherTheGameStdinNorItsDescriptors) {
+    writeOpener();
+    int keys[2];
+    ASSERT_EQ(pipe(keys), 0);
+    int savedStdin = dup(STDIN_FILENO);
+    dup2(keys[0], STDIN_FILENO);
+    int window = open("/dev/zero", O_RDONLY);
+    ASSERT_EQ(dup2(window, 50), 50);
+
+    openDocument("Readme.htm");
+
+    dup2(savedStdin, STDIN_FILENO);
+    for (int fd : {savedStdin, keys[0], keys[1], window, 50})
+        close(fd);
+    ASSERT_TRUE(waitForFile(out));
+    std::string lines = readFile(out);
+    EXPECT_NE(lines.find("stdin=/dev/null\n"), std::string::npos) << lines;
+    EXPECT_NE(lines.find("fd50=closed\n"), std::string::npos) << lines;
+}
+
+TEST_F(DesktopTest, ReturnsBeforeASlowOpenerEndsAndLeavesNoZombie) {
+    writeOpener("exec /bin/sleep 5 >/dev/null 2>&1");
+    auto start = Clock::now();
+    openDocument("Readme.htm");
+    auto took = Clock::now() - start;
+    EXPECT_LT(took, std::chrono::seconds(1));
+    EXPECT_TRUE(hasNoChildren());
+    EXPECT_TRUE(waitForFile(out)) << "the opener was started";
+}
+
+TEST_F(DesktopTest, MissingOpenerIsIgnored) {
+    openDocument("Readme.htm");
+    EXPECT_TRUE(hasNoChildren());
+}
+
+} // namespace
