@@ -1,0 +1,286 @@
+#!/usr/bin/python3
+"""Makes every file of the game's assets/ folder from source.
+
+    /usr/bin/python3 tools/make_assets.py [OUTPUT_FOLDER]
+
+Without an argument it writes into assets/ next to this folder. The output is the same, byte for
+byte, on every run: the pictures carry no time stamps and the font has fixed dates.
+"""
+
+import os
+import sys
+
+from PIL import Image, ImageDraw
+
+sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
+
+import glyphs  # noqa: E402
+import help_page  # noqa: E402
+import pixel_font  # noqa: E402
+
+# The game's palette.
+BACKGROUND = (54, 54, 54)
+BAR = (45, 45, 45)
+HEAD = (73, 163, 14)
+WHITE = (255, 255, 255)
+RED = (255, 0, 0)
+GREEN = (0, 255, 0)
+BLUE = (0, 0, 255)
+YELLOW = (255, 255, 0)
+MAGENTA = (255, 0, 255)
+CYAN = (0, 255, 255)
+FOOD = [RED, GREEN, BLUE, YELLOW, MAGENTA, CYAN]
+# Shades used for secondary text and outlines.
+DIM = (170, 170, 170)
+SHADOW = (24, 24, 24)
+
+WIDTH, HEIGHT = 360, 400
+
+# Click rectangles of the start screen, inclusive bounds: (left, top, right, bottom).
+SPEED_BUTTONS = {
+    10: (170, 184, 200, 214),
+    15: (205, 184, 235, 214),
+    20: (240, 184, 270, 214),
+    25: (275, 184, 305, 214),
+    30: (310, 184, 340, 214),
+}
+START_BUTTON = (177, 233, 300, 273)
+HELP_HOTSPOT = (333, 9, 350, 26)
+# Each speed's frame colour runs from calm green to hot red.
+SPEED_COLOURS = {10: GREEN, 15: CYAN, 20: YELLOW, 25: MAGENTA, 30: RED}
+END_PICTURE_HEIGHT = 120
+
+FILE_NAMES = [
+    "TPBAFK-Regular.otf",
+    "start.png",
+    "star.png",
+    "pause.png",
+    "Lose.png",
+    "Win.png",
+    "icon.png",
+    "Readme.htm",
+]
+
+
+def drawText(image, x, y, text, colour, scale=1, shadow=None):
+    """Draws text from the font's glyph table; (x, y) is the top left of the capitals."""
+    if shadow is not None:
+        offset = max(1, scale // 2)
+        drawText(image, x + offset, y + offset, text, shadow, scale)
+    draw = ImageDraw.Draw(image)
+    for char in text:
+        for row, cells in enumerate(glyphs.picture(char)):
+            for col, ink in enumerate(cells):
+                if ink:
+                    left, top = x + col * scale, y + row * scale
+                    draw.rectangle([left, top, left + scale - 1, top + scale - 1], fill=colour)
+        x += glyphs.advance(char) * scale
+
+
+def textWidth(text, scale=1):
+    return glyphs.textWidth(text) * scale
+
+
+def textHeight(scale=1):
+    return glyphs.ROWS_ABOVE * scale
+
+
+def drawCentred(image, centreX, y, text, colour, scale=1, shadow=None):
+    """Draws text centred on a column of the picture."""
+    drawText(image, centreX - textWidth(text, scale) // 2, y, text, colour, scale, shadow)
+
+
+def fillBox(image, box, colour):
+    """Fills an inclusive rectangle (left, top, right, bottom)."""
+    ImageDraw.Draw(image).rectangle(box, fill=colour)
+
+
+def drawButton(image, box, fill, frame, frameWidth):
+    """A button that covers its click rectangle exactly, corners softened by one pixel."""
+    left, top, right, bottom = box
+    fillBox(image, box, frame)
+    fillBox(
+        image,
+        (left + frameWidth, top + frameWidth, right - frameWidth, bottom - frameWidth),
+        fill,
+    )
+    under = image.getpixel((left - 1, top)) if left > 0 else BACKGROUND
+    for corner in [(left, top), (right, top), (left, bottom), (right, bottom)]:
+        image.putpixel(corner, under)
+
+
+def drawLabelInBox(image, box, text, colour, scale, shadow=None, dy=0):
+    """Draws text centred in an inclusive rectangle."""
+    left, top, right, bottom = box
+    width, height = textWidth(text, scale), textHeight(scale)
+    x = left + (right - left + 1 - width) // 2
+    y = top + (bottom - top + 1 - height) // 2 + dy
+    drawText(image, x, y, text, colour, scale, shadow)
+
+
+def drawCells(image, x, y, colours, size=10):
+    """Draws a row of board cells, as the game draws its snake and food."""
+    for i, colour in enumerate(colours):
+        if colour is not None:
+            fillBox(image, (x + i * size, y, x + (i + 1) * size - 1, y + size - 1), colour)
+
+
+def makeStart():
+    """The whole start screen: title, speed buttons, start button, help button, legend."""
+    image = Image.new("RGB", (WIDTH, HEIGHT), BACKGROUND)
+    fillBox(image, (0, 0, WIDTH - 1, 35), BAR)
+
+    # Help button in the top bar.
+    drawButton(image, HELP_HOTSPOT, HEAD, WHITE, 1)
+    drawLabelInBox(image, HELP_HOTSPOT, "?", WHITE, 2)
+
+    drawCentred(image, WIDTH // 2, 56, "MORVANE", HEAD, 6, SHADOW)
+    # A snake on its way to white food, drawn as the board draws it.
+    snake = [RED, YELLOW, GREEN, CYAN, BLUE, MAGENTA, RED, HEAD, None, None, WHITE]
+    drawCells(image, (WIDTH - 10 * len(snake)) // 2, 118, snake)
+    drawCentred(image, WIDTH // 2, 142, "Five minutes to eat, grow and beat the record.", DIM)
+
+    # Speed choice.
+    labelRight = 160
+    drawText(image, labelRight - textWidth("SPEED", 2), 192, "SPEED", WHITE, 2)
+    perFood = "points per food"
+    drawText(image, labelRight - textWidth(perFood), 220, perFood, DIM)
+    for level, box in SPEED_BUTTONS.items():
+        drawButton(image, box, BAR, SPEED_COLOURS[level], 2)
+        drawLabelInBox(image, box, str(level), WHITE, 2, dy=2)
+        centre = (box[0] + box[2] + 1) // 2
+        drawCentred(image, centre, 220, "+%d" % (level // 5 - 1), DIM)
+
+    drawButton(image, START_BUTTON, HEAD, WHITE, 2)
+    drawLabelInBox(image, START_BUTTON, "START", WHITE, 3, SHADOW)
+
+    drawLegend(image)
+    return image
+
+
+def drawLegend(image):
+    """The keys and the food rules, below the buttons."""
+    fillBox(image, (0, 288, WIDTH - 1, HEIGHT - 1), BAR)
+    keys = [
+        ("Arrows", "steer, and end a pause"),
+        ("Space, F1", "pause; F1 also opens the help"),
+        ("R", "back to this screen"),
+        ("Esc", "quit; the record is saved"),
+    ]
+    y = 298
+    for key, meaning in keys:
+        drawText(image, 20, y, key, WHITE)
+        drawText(image, 90, y, meaning, DIM)
+        y += 12
+    y += 6
+    for i, colour in enumerate(FOOD):
+        fillBox(image, (20 + i * 9, y, 26 + i * 9, y + 6), colour)
+    drawText(image, 90, y, "food: the snake grows one segment", DIM)
+    y += 12
+    fillBox(image, (20, y, 26, y + 6), WHITE)
+    drawText(image, 90, y, "white food clears the target colour", DIM)
+    y += 10
+    drawText(image, 90, y, "(the square in the status bar) for a bonus", DIM)
+
+
+def makeStar():
+    """A small yellow star with a dark outline for the top left corner of a speed button."""
+    star = [
+        "...#...",
+        "..###..",
+        "#######",
+        ".#####.",
+        "..###..",
+        ".##.##.",
+        "##...##",
+    ]
+    size = len(star) + 2
+    image = Image.new("RGBA", (size, size), (0, 0, 0, 0))
+    cells = {(x + 1, y + 1) for y, row in enumerate(star) for x, c in enumerate(row) if c == "#"}
+    for x, y in cells:
+        for dx in (-1, 0, 1):
+            for dy in (-1, 0, 1):
+                if (x + dx, y + dy) not in cells:
+                    image.putpixel((x + dx, y + dy), SHADOW + (255,))
+    for x, y in cells:
+        image.putpixel((x, y), YELLOW + (255,))
+    return image
+
+
+def makePause():
+    """The pause veil: the frame shows through, darkened, under a panel saying how to go on."""
+    image = Image.new("RGBA", (WIDTH, HEIGHT), (0, 0, 0, 150))
+    panel = (20, 150, WIDTH - 21, 269)
+    fillBox(image, panel, WHITE + (255,))
+    fillBox(image, (panel[0] + 2, panel[1] + 2, panel[2] - 2, panel[3] - 2), BAR + (255,))
+    drawCentred(image, WIDTH // 2, 170, "PAUSED", WHITE + (255,), 5, SHADOW + (255,))
+    drawCentred(image, WIDTH // 2, 222, "press an arrow key", DIM + (255,), 2)
+    drawCentred(image, WIDTH // 2, 242, "to go on", DIM + (255,), 2)
+    return image
+
+
+def makeEnd(title, subtitle, accent):
+    """An end-of-game banner, drawn across the middle of the board."""
+    image = Image.new("RGB", (WIDTH, END_PICTURE_HEIGHT), BAR)
+    fillBox(image, (0, 0, WIDTH - 1, 3), accent)
+    fillBox(image, (0, END_PICTURE_HEIGHT - 4, WIDTH - 1, END_PICTURE_HEIGHT - 1), accent)
+    titleY = 28 if subtitle else 42
+    drawCentred(image, WIDTH // 2, titleY, title, accent, 5, SHADOW)
+    if subtitle:
+        drawCentred(image, WIDTH // 2, 78, subtitle, WHITE, 2)
+    return image
+
+
+def makeIcon():
+    """The window icon: a green snake heading for red food, on 4-pixel cells."""
+    grid = [
+        ".......",
+        ".GGGH.R",
+        ".G.....",
+        ".GGGGG.",
+        ".....G.",
+        ".GGGGG.",
+        ".......",
+    ]
+    colours = {"G": HEAD, "H": GREEN, "R": RED}
+    image = Image.new("RGBA", (32, 32), (0, 0, 0, 0))
+    ImageDraw.Draw(image).rounded_rectangle((0, 0, 31, 31), radius=5, fill=BAR + (255,))
+    for y, row in enumerate(grid):
+        for x, c in enumerate(row):
+            if c in colours:
+                left, top = 2 + 4 * x, 2 + 4 * y
+                fillBox(image, (left, top, left + 3, top + 3), colours[c] + (255,))
+    return image
+
+
+def savePicture(image, path):
+    # No text chunks and a fixed compression level: the same bytes on every run.
+    image.save(path, format="PNG", optimize=False, compress_level=9)
+
+
+def makeAll(folder):
+    """Writes every asset into folder."""
+    os.makedirs(folder, exist_ok=True)
+    font = pixel_font.build()
+    font.save(os.path.join(folder, "TPBAFK-Regular.otf"))
+    savePicture(makeStart(), os.path.join(folder, "start.png"))
+    savePicture(makeStar(), os.path.join(folder, "star.png"))
+    savePicture(makePause(), os.path.join(folder, "pause.png"))
+    savePicture(makeEnd("GAME OVER", None, RED), os.path.join(folder, "Lose.png"))
+    savePicture(
+        makeEnd("WELL DONE", "you reached the record", HEAD), os.path.join(folder, "Win.png")
+    )
+    savePicture(makeIcon(), os.path.join(folder, "icon.png"))
+    with open(os.path.join(folder, "Readme.htm"), "w", encoding="utf-8", newline="\n") as page:
+        page.write(help_page.HTML)
+
+
+def main(argv):
+    here = os.path.dirname(os.path.abspath(__file__))
+    folder = argv[1] if len(argv) > 1 else os.path.join(here, "..", "assets")
+    makeAll(folder)
+    return 0
+
+
+if __name__ == "__main__":
+    sys.exit(main(sys.argv))
