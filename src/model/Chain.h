@@ -5,7 +5,7 @@
 // The snake's body: a doubly linked list of nodes with a built-in cursor. The chain never hands
 // out its nodes; callers pass scratch nodes that receive copies.
 class Chain {
-public:
+  public:
     Chain() = default;
     ~Chain();
     Chain(const Chain&) = delete;
@@ -22,8 +22,12 @@ public:
     bool removeByColor(Node& target);
     // A new node with `node`'s fields and null links.
     Node* clone(const Node& node);
+    // Moves every node one place along the body without reallocating: the front takes `lead`'s
+    // rectangle and every other node the rectangle the node ahead of it had. Colours, order,
+    // links and the cursor are unchanged.
+    void shiftRectangles(const Node& lead);
 
-private:
+  private:
     Node* front = nullptr;  // the newest node
     Node* cursor = nullptr; // position of the last first/next
 };

@@ -1,6 +1,8 @@
 #include "Node.h"
 
-void Node::copyFrom(const Node& source) { *this = source; }
+void Node::copyFrom(const Node& source) {
+    *this = source;
+}
 
 bool Node::sameColor(const Node& other) const {
     return red_ == other.red_ && green_ == other.green_ && blue_ == other.blue_;

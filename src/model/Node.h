@@ -3,7 +3,7 @@
 // One cell of the board with a colour: a body segment, the food or the head. The links mean
 // something only while the node belongs to a Chain.
 class Node {
-public:
+  public:
     Node() = default;
 
     // Copies all nine fields, links included.
@@ -29,7 +29,7 @@ public:
     void setNext(Node* next) { next_ = next; }
     void setPrev(Node* prev) { prev_ = prev; }
 
-private:
+  private:
     int red_ = 0;
     int green_ = 0;
     int blue_ = 0;

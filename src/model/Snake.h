@@ -12,7 +12,7 @@ struct Color {
 
 // The model of one game. Its members are public: the front end reads and writes them directly.
 class Snake {
-public:
+  public:
     Chain body;        // segments; the front is right behind the head, the tail is the oldest
     Node food;         // the one food item
     Node head;         // not part of body
