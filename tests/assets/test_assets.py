@@ -1,0 +1,204 @@
+"""Checks the generated assets: reproducible, the sizes and places the game relies on, a crisp
+font that fits the status bar."""
+
+import os
+import sys
+import tempfile
+import unittest
+
+from PIL import Image, ImageDraw, ImageFont
+
+ROOT = os.path.abspath(os.path.join(os.path.dirname(__file__), "..", ".."))
+ASSETS = os.path.join(ROOT, "assets")
+sys.path.insert(0, os.path.join(ROOT, "tools"))
+sys.dont_write_bytecode = True
+
+import glyphs  # noqa: E402
+import make_assets  # noqa: E402
+
+FONT = os.path.join(ASSETS, "TPBAFK-Regular.otf")
+PRINTABLE = [chr(c) for c in range(32, 127)]
+
+
+def picture(name):
+    with Image.open(os.path.join(ASSETS, name)) as image:
+        image.load()
+        return image.copy()
+
+
+class Reproduction(unittest.TestCase):
+    def test_generator_rebuilds_the_committed_files_byte_for_byte(self):
+        with tempfile.TemporaryDirectory() as folder:
+            make_assets.makeAll(folder)
+            self.assertEqual(sorted(os.listdir(folder)), sorted(make_assets.FILE_NAMES))
+            for name in make_assets.FILE_NAMES:
+                with self.subTest(name=name):
+                    with open(os.path.join(folder, name), "rb") as made:
+                        with open(os.path.join(ASSETS, name), "rb") as committed:
+                            self.assertTrue(
+                                made.read() == committed.read(),
+                                f"{name} differs: run tools/make_assets.py and commit",
+                            )
+
+    def test_assets_folder_holds_exactly_the_generated_files(self):
+        present = set(os.listdir(ASSETS)) - {"CMakeLists.txt"}
+        self.assertEqual(present, set(make_assets.FILE_NAMES))
+
+
+class Pictures(unittest.TestCase):
+    def test_sizes_and_opacity(self):
+        cases = [
+            # name, width, height (None: any that fits), must be fully opaque
+            ("start.png", 360, 400, True),
+            ("pause.png", 360, 400, False),
+            ("Lose.png", 360, None, True),
+            ("Win.png", 360, None, True),
+        ]
+        for name, width, height, opaque in cases:
+            with self.subTest(name=name):
+                with open(os.path.join(ASSETS, name), "rb") as file:
+                    self.assertEqual(file.read(8), b"\x89PNG\r\n\x1a\n")
+                image = picture(name)
+                self.assertEqual(image.width, width)
+                if height is not None:
+                    self.assertEqual(image.height, height)
+                else:
+                    # Drawn at y = 140, it must not run off the 400-pixel window.
+                    self.assertLessEqual(140 + image.height, 400)
+                if opaque:
+                    alpha = image.convert("RGBA").getchannel("A")
+                    self.assertEqual(alpha.getextrema(), (255, 255))
+
+    def test_pause_veil_lets_the_frame_show_through(self):
+        alpha = picture("pause.png").convert("RGBA").getchannel("A")
+        # The corners are veil: translucent, neither clear nor solid.
+        for corner in [(0, 0), (359, 0), (0, 399), (359, 399)]:
+            self.assertTrue(0 < alpha.getpixel(corner) < 255, corner)
+
+    def test_win_and_lose_differ(self):
+        win = picture("Win.png").convert("RGB")
+        lose = picture("Lose.png").convert("RGB")
+        self.assertEqual(win.size, lose.size)
+        self.assertNotEqual(win.tobytes(), lose.tobytes())
+
+    def test_icon_is_small_and_square(self):
+        icon = picture("icon.png")
+        self.assertEqual(icon.width, icon.height)
+        self.assertIn(icon.width, (16, 32, 48, 64))
+
+    def test_star_fits_a_speed_button_and_lets_it_show_through(self):
+        star = picture("star.png").convert("RGBA")
+        self.assertLessEqual(star.width, 31)
+        self.assertLessEqual(star.height, 31)
+        low, high = star.getchannel("A").getextrema()
+        self.assertEqual((low, high), (0, 255))
+        # Over the button for 15, every pixel of the number stays white.
+        start = picture("start.png").convert("RGBA")
+        left, top, right, bottom = make_assets.SPEED_BUTTONS[15]
+        button = start.crop((left, top, right + 1, bottom + 1))
+        covered = button.copy()
+        covered.alpha_composite(star, (0, 0))
+        for y in range(button.height):
+            for x in range(button.width):
+                if button.getpixel((x, y))[:3] == make_assets.WHITE:
+                    self.assertEqual(covered.getpixel((x, y))[:3], make_assets.WHITE, (x, y))
+
+
+class StartScreenHitRectangles(unittest.TestCase):
+    """What looks like a button on the start screen is exactly where a click counts."""
+
+    def setUp(self):
+        self.start = picture("start.png").convert("RGB")
+
+    def assertBoxMatchesBounds(self, box, surround):
+        left, top, right, bottom = box
+        midX, midY = (left + right) // 2, (top + bottom) // 2
+        inside = [(left, midY), (right, midY), (midX, top), (midX, bottom)]
+        outside = [(left - 1, midY), (right + 1, midY), (midX, top - 1), (midX, bottom + 1)]
+        for point in inside:
+            self.assertNotEqual(self.start.getpixel(point), surround, f"{point} inside {box}")
+        for point in outside:
+            self.assertEqual(self.start.getpixel(point), surround, f"{point} outside {box}")
+
+    def test_every_rectangle_is_drawn_to_its_bounds(self):
+        cases = [(f"speed {level}", box) for level, box in make_assets.SPEED_BUTTONS.items()]
+        cases += [("start", make_assets.START_BUTTON), ("help", make_assets.HELP_HOTSPOT)]
+        for label, box in cases:
+            with self.subTest(label):
+                surround = self.start.getpixel((box[0] - 2, (box[1] + box[3]) // 2))
+                self.assertIn(surround, (make_assets.BACKGROUND, make_assets.BAR))
+                self.assertBoxMatchesBounds(box, surround)
+
+    def test_gaps_between_speed_buttons_are_plain_background(self):
+        boxes = sorted(make_assets.SPEED_BUTTONS.values())
+        for before, after in zip(boxes, boxes[1:]):
+            for x in range(before[2] + 1, after[0]):
+                for y in range(before[1], before[3] + 1):
+                    self.assertEqual(self.start.getpixel((x, y)), make_assets.BACKGROUND, (x, y))
+
+    def test_each_speed_button_shows_its_number(self):
+        # The button's interior, compared with the number drawn alone in white.
+        for level, box in make_assets.SPEED_BUTTONS.items():
+            with self.subTest(level=level):
+                expected = Image.new("RGB", self.start.size, make_assets.BAR)
+                make_assets.drawLabelInBox(expected, box, str(level), make_assets.WHITE, 2, dy=2)
+                left, top, right, bottom = box
+                inner = (left + 2, top + 2, right - 1, bottom - 1)
+                self.assertEqual(self.start.crop(inner).tobytes(), expected.crop(inner).tobytes())
+
+
+class FontThroughFreeType(unittest.TestCase):
+    """The font as FreeType renders it at the game's size of 12 pixels."""
+
+    def setUp(self):
+        self.font = ImageFont.truetype(FONT, 12)
+
+    def render(self, text):
+        canvas = Image.new("L", (20 + 8 * len(text), 24), 0)
+        ImageDraw.Draw(canvas).text((4, 4), text, font=self.font, fill=255)
+        return canvas
+
+    def test_every_character_is_crisp_and_matches_its_glyph_picture(self):
+        for char in PRINTABLE:
+            with self.subTest(char=char):
+                rendered = self.render(char)
+                self.assertLessEqual(set(rendered.getdata()), {0, 255})
+                # The picture's row 0 sits seven rows above the baseline, 10 below y.
+                expected = Image.new("L", rendered.size, 0)
+                rows = glyphs.picture(char)
+                for y, cells in enumerate(rows):
+                    for x, ink in enumerate(cells):
+                        if ink:
+                            expected.putpixel((4 + x, 4 + 10 - glyphs.ROWS_ABOVE + y), 255)
+                self.assertEqual(rendered.tobytes(), expected.tobytes())
+
+    def test_advances_match_the_glyph_table(self):
+        for char in PRINTABLE:
+            with self.subTest(char=char):
+                self.assertEqual(self.font.getlength(char), glyphs.advance(char))
+
+    def test_status_bar_texts_fit_between_their_neighbours(self):
+        # Text at x must end before the next item: the record, the clock, the swatch at 336.
+        cases = [
+            ("SCORE  99999", 10, 144),
+            ("RECORD  99999", 144, 288),
+            ("4:59", 288, 336),
+            ("0:08", 288, 336),
+        ]
+        for text, x, limit in cases:
+            with self.subTest(text=text):
+                left, top, right, bottom = self.font.getbbox(text)
+                self.assertLess(x + right, limit)
+                # Drawn at y = 4 the ink stays level with the swatch, rows 4 to 15, and its
+                # middle row is within half a pixel of the swatch's.
+                self.assertGreaterEqual(4 + top, 4)
+                self.assertLessEqual(4 + bottom, 16)
+                self.assertLessEqual(abs((top + bottom - 1) / 2 + 4 - 9.5), 0.5)
+
+    def test_descenders_stay_inside_the_bar(self):
+        ascent, descent = self.font.getmetrics()
+        self.assertLessEqual(4 + ascent + descent, 20)
+
+
+if __name__ == "__main__":
+    unittest.main()
