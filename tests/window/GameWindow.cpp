@@ -1,0 +1,179 @@
+#include "GameWindow.h"
+
+#include <X11/Xatom.h>
+#include <X11/Xlib.h>
+#include <X11/Xutil.h>
+#include <X11/extensions/XTest.h>
+#include <stdexcept>
+#include <thread>
+
+namespace {
+
+// A missing window is a normal outcome here (the game may just have closed it), so X errors
+// are not fatal to the tests.
+int ignoreXError(Display*, XErrorEvent*) {
+    return 0;
+}
+
+} // namespace
+
+GameWindow::GameWindow(const std::string& displayName) {
+    XSetErrorHandler(ignoreXError);
+    display_ = XOpenDisplay(displayName.c_str());
+    if (display_ == nullptr) {
+        throw std::runtime_error("cannot connect to " + displayName);
+    }
+    int event = 0, error = 0, major = 0, minor = 0;
+    if (!XTestQueryExtension(display_, &event, &error, &major, &minor)) {
+        throw std::runtime_error("the X server lacks the XTEST extension");
+    }
+}
+
+GameWindow::~GameWindow() {
+    XCloseDisplay(display_);
+}
+
+std::string GameWindow::titleOf(WindowId window) const {
+    Atom netName = XInternAtom(display_, "_NET_WM_NAME", False);
+    Atom utf8 = XInternAtom(display_, "UTF8_STRING", False);
+    Atom type = 0;
+    int format = 0;
+    unsigned long count = 0, after = 0;
+    unsigned char* data = nullptr;
+    std::string title;
+    if (XGetWindowProperty(display_, window, netName, 0, 256, False, utf8, &type, &format, &count,
+                           &after, &data) == Success &&
+        data != nullptr) {
+        title.assign(reinterpret_cast<char*>(data), count);
+        XFree(data);
+        return title;
+    }
+    char* name = nullptr;
+    if (XFetchName(display_, window, &name) && name != nullptr) {
+        title = name;
+        XFree(name);
+    }
+    return title;
+}
+
+GameWindow::WindowId GameWindow::findTitled(WindowId parent, const std::string& title,
+                                            int depth) const {
+    Window root = 0, parentOfParent = 0;
+    Window* children = nullptr;
+    unsigned int count = 0;
+    if (!XQueryTree(display_, parent, &root, &parentOfParent, &children, &count)) {
+        return 0;
+    }
+    Window result = 0;
+    for (unsigned int i = 0; i < count && result == 0; ++i) {
+        XWindowAttributes attributes;
+        if (titleOf(children[i]) == title &&
+            XGetWindowAttributes(display_, children[i], &attributes) &&
+            attributes.map_state == IsViewable) {
+            result = children[i];
+        } else if (depth > 0) {
+            result = findTitled(children[i], title, depth - 1);
+        }
+    }
+    if (children != nullptr) {
+        XFree(children);
+    }
+    return result;
+}
+
+bool GameWindow::waitForWindow(const std::string& title, std::chrono::milliseconds timeout) {
+    auto deadline = std::chrono::steady_clock::now() + timeout;
+    while (std::chrono::steady_clock::now() < deadline) {
+        window_ = findTitled(DefaultRootWindow(display_), title, 2);
+        if (window_ != 0) {
+            return true;
+        }
+        std::this_thread::sleep_for(std::chrono::milliseconds(20));
+    }
+    return false;
+}
+
+int GameWindow::width() const {
+    XWindowAttributes attributes{};
+    XGetWindowAttributes(display_, window_, &attributes);
+    return attributes.width;
+}
+
+int GameWindow::height() const {
+    XWindowAttributes attributes{};
+    XGetWindowAttributes(display_, window_, &attributes);
+    return attributes.height;
+}
+
+std::string GameWindow::title() const {
+    return titleOf(window_);
+}
+
+Frame GameWindow::capture() const {
+    XWindowAttributes attributes{};
+    if (!XGetWindowAttributes(display_, window_, &attributes)) {
+        return {};
+    }
+    XImage* image = XGetImage(display_, window_, 0, 0, static_cast<unsigned>(attributes.width),
+                              static_cast<unsigned>(attributes.height), AllPlanes, ZPixmap);
+    if (image == nullptr) {
+        return {};
+    }
+    // Each channel's place in a pixel, from the visual's masks.
+    auto channel = [](unsigned long pixel, unsigned long mask) {
+        int shift = 0;
+        while (mask != 0 && (mask & 1) == 0) {
+            mask >>= 1;
+            ++shift;
+        }
+        return static_cast<int>((pixel >> shift) & mask);
+    };
+    Frame frame(attributes.width, attributes.height);
+    for (int y = 0; y < attributes.height; ++y) {
+        for (int x = 0; x < attributes.width; ++x) {
+            unsigned long pixel = XGetPixel(image, x, y);
+            frame.set(x, y,
+                      {channel(pixel, image->red_mask), channel(pixel, image->green_mask),
+                       channel(pixel, image->blue_mask)});
+        }
+    }
+    XDestroyImage(image);
+    return frame;
+}
+
+void GameWindow::pointAt(int x, int y) {
+    Window child = 0;
+    int rootX = 0, rootY = 0;
+    XTranslateCoordinates(display_, window_, DefaultRootWindow(display_), x, y, &rootX, &rootY,
+                          &child);
+    XTestFakeMotionEvent(display_, DefaultScreen(display_), rootX, rootY, CurrentTime);
+    XSync(display_, False);
+}
+
+void GameWindow::click(int x, int y) {
+    pointAt(x, y);
+    XTestFakeButtonEvent(display_, 1, True, CurrentTime);
+    XTestFakeButtonEvent(display_, 1, False, CurrentTime);
+    XSync(display_, False);
+}
+
+void GameWindow::press(unsigned long keysym) {
+    // Without a window manager the keyboard follows the pointer unless focus is set.
+    XSetInputFocus(display_, window_, RevertToPointerRoot, CurrentTime);
+    KeyCode code = XKeysymToKeycode(display_, keysym);
+    XTestFakeKeyEvent(display_, code, True, CurrentTime);
+    XTestFakeKeyEvent(display_, code, False, CurrentTime);
+    XSync(display_, False);
+}
+
+void GameWindow::close() {
+    XEvent message{};
+    message.xclient.type = ClientMessage;
+    message.xclient.window = window_;
+    message.xclient.message_type = XInternAtom(display_, "WM_PROTOCOLS", False);
+    message.xclient.format = 32;
+    message.xclient.data.l[0] = static_cast<long>(XInternAtom(display_, "WM_DELETE_WINDOW", False));
+    message.xclient.data.l[1] = CurrentTime;
+    XSendEvent(display_, window_, False, NoEventMask, &message);
+    XSync(display_, False);
+}

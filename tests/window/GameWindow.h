@@ -1,0 +1,45 @@
+#pragma once
+
+#include "Frame.h"
+
+#include <chrono>
+#include <string>
+
+struct _XDisplay;
+
+// The tests' own connection to the X server: finds the game's window by its title, plays it
+// with synthetic input and reads back what it shows.
+class GameWindow {
+  public:
+    explicit GameWindow(const std::string& displayName);
+    ~GameWindow();
+    GameWindow(const GameWindow&) = delete;
+    GameWindow& operator=(const GameWindow&) = delete;
+
+    // Waits until a viewable top-level window with the title exists; false when time runs out.
+    bool waitForWindow(const std::string& title, std::chrono::milliseconds timeout);
+    bool found() const { return window_ != 0; }
+    int width() const;
+    int height() const;
+    std::string title() const;
+
+    // Everything the window shows now; an empty frame once the window is gone.
+    Frame capture() const;
+    // A press and release of the first mouse button at a point in window coordinates.
+    void click(int x, int y);
+    // A press and release of the key with this X keysym (XK_Escape, say).
+    void press(unsigned long keysym);
+    // What the window's close button sends when there is no window manager to send it.
+    void close();
+
+  private:
+    // Xlib's own names stay out of this header: its macros clash with the test framework's.
+    using WindowId = unsigned long;
+
+    WindowId findTitled(WindowId parent, const std::string& title, int depth) const;
+    std::string titleOf(WindowId window) const;
+    void pointAt(int x, int y);
+
+    _XDisplay* display_ = nullptr;
+    WindowId window_ = 0;
+};

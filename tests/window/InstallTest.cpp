@@ -1,0 +1,113 @@
+#include "WindowTest.h"
+
+#include <filesystem>
+#include <map>
+#include <sstream>
+#include <sys/stat.h>
+
+namespace fs = std::filesystem;
+
+namespace {
+
+// Installs the build into `prefix`; the install's own output goes to `log`.
+int installInto(const fs::path& prefix, const fs::path& log) {
+    ChildProcess::Options options;
+    options.argv = {CMAKE_PROGRAM, "--install", BUILD_DIR, "--prefix", prefix.string()};
+    options.environment = ChildProcess::environmentWith({});
+    options.outputFile = log.string();
+    options.errorFile = log.string() + ".err";
+    ChildProcess install(options);
+    return install.waitForExit(60s).value_or(-1);
+}
+
+// Every entry under a folder with its kind, size, permissions and modification time, so two
+// listings differ when anything was added, removed or written.
+std::map<std::string, std::string> listing(const fs::path& folder) {
+    std::map<std::string, std::string> entries;
+    for (const auto& entry : fs::recursive_directory_iterator(folder)) {
+        struct stat info {};
+        lstat(entry.path().c_str(), &info);
+        std::ostringstream line;
+        line << info.st_mode << " " << info.st_size << " " << info.st_mtim.tv_sec << "."
+             << info.st_mtim.tv_nsec;
+        entries[fs::relative(entry.path(), folder).string()] = line.str();
+    }
+    return entries;
+}
+
+std::optional<fs::path> onPath(const std::string& program) {
+    std::istringstream path(std::getenv("PATH") != nullptr ? std::getenv("PATH") : "");
+    for (std::string folder; std::getline(path, folder, ':');) {
+        fs::path candidate = fs::path(folder) / program;
+        if (!folder.empty() && access(candidate.c_str(), X_OK) == 0) {
+            return candidate;
+        }
+    }
+    return std::nullopt;
+}
+
+} // namespace
+
+TEST_F(WindowTest, installedLauncherPlaysFromThePlayersOwnFolder) {
+    fs::path prefix = folder().file("prefix");
+    ASSERT_EQ(installInto(prefix, folder().file("install.log")), 0)
+        << PlayFolder::read(folder().file("install.log.err"));
+
+    fs::path share = prefix / "share/morvane";
+    for (const char* file : {"morvane", "icon.png", "pause.png", "Lose.png", "Win.png", "start.png",
+                             "star.png", "TPBAFK-Regular.otf", "Readme.htm"}) {
+        EXPECT_TRUE(fs::is_regular_file(share / file)) << file;
+    }
+    EXPECT_FALSE(fs::exists(share / "CMakeLists.txt"));
+    EXPECT_TRUE(fs::is_regular_file(prefix / "share/applications/morvane.desktop"));
+    EXPECT_EQ(access((prefix / "bin/morvane").c_str(), X_OK), 0);
+    bool iconInstalled = false;
+    for (const auto& size : fs::directory_iterator(prefix / "share/icons/hicolor")) {
+        iconInstalled = iconInstalled || fs::is_regular_file(size.path() / "apps/morvane.png");
+    }
+    EXPECT_TRUE(iconInstalled);
+
+    auto before = listing(prefix);
+    fs::path home = folder().file("home");
+    fs::create_directory(home);
+    start({{"HOME", home.string()}, {"XDG_DATA_HOME", std::nullopt}},
+          (prefix / "bin/morvane").string());
+    ASSERT_EQ(waitForScreen(startScreen(), 5s), "") << errors();
+    window().close();
+    EXPECT_EQ(waitForExit(5s), 0) << errors();
+
+    fs::path data = home / ".local/share/morvane";
+    EXPECT_TRUE(fs::is_regular_file(data / "record.mvr"));
+    EXPECT_TRUE(fs::is_symlink(data / "start.png"));
+    EXPECT_EQ(fs::read_symlink(data / "start.png"), share / "start.png");
+
+    // A second start, now through XDG_DATA_HOME, keeps the player's record.
+    PlayFolder::write(data / "record.mvr", recordBytes(7));
+    start({{"HOME", home.string()}, {"XDG_DATA_HOME", (home / ".local/share").string()}},
+          (prefix / "bin/morvane").string());
+    ASSERT_EQ(waitForScreen(startScreen(), 5s), "") << errors();
+    window().close();
+    EXPECT_EQ(waitForExit(5s), 0) << errors();
+    EXPECT_EQ(PlayFolder::read(data / "record.mvr"), recordBytes(7));
+
+    EXPECT_EQ(listing(prefix), before) << "the installed folder was written to";
+}
+
+TEST(Installation, desktopEntryIsValid) {
+    auto validator = onPath("desktop-file-validate");
+    if (!validator) {
+        GTEST_SKIP() << "desktop-file-validate is not installed (package desktop-file-utils)";
+    }
+    PlayFolder folder;
+    fs::path prefix = folder.file("prefix");
+    ASSERT_EQ(installInto(prefix, folder.file("install.log")), 0);
+    ChildProcess::Options options;
+    options.argv = {validator->string(), (prefix / "share/applications/morvane.desktop").string()};
+    options.environment = ChildProcess::environmentWith({});
+    options.outputFile = folder.file("validate.log").string();
+    options.errorFile = folder.file("validate.err").string();
+    ChildProcess validate(options);
+    EXPECT_EQ(validate.waitForExit(20s), 0) << PlayFolder::read(folder.file("validate.log"))
+                                            << PlayFolder::read(folder.file("validate.err"));
+    EXPECT_EQ(PlayFolder::read(folder.file("validate.log")), "") << "no hints or warnings";
+}

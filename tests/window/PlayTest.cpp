@@ -1,0 +1,115 @@
+#include "WindowTest.h"
+
+#include <X11/keysym.h>
+#include <thread>
+
+namespace {
+
+struct WallCase {
+    int32_t storedRecord;
+    const char* picture; // what a score of 0 or 1 earns against that record
+};
+
+class RunIntoWall : public WindowTest, public ::testing::WithParamInterface<WallCase> {};
+
+} // namespace
+
+TEST_P(RunIntoWall, firstFrameThenWallThenEndPictureThenStartScreen) {
+    const WallCase& c = GetParam();
+    PlayFolder::write(folder().game() / "record.mvr", recordBytes(c.storedRecord));
+    start();
+    ASSERT_EQ(waitForScreen(startScreen(), 5s), "");
+    clickStart();
+
+    Frame first = waitForGameFrame();
+    ASSERT_TRUE(isGameFrame(first)) << "no game frame";
+    auto head = headOf(first);
+    EXPECT_EQ(head->x1, 170);
+    EXPECT_EQ(head->y1, 190);
+    EXPECT_EQ(head->x2, 180);
+    EXPECT_EQ(head->y2, 200);
+    // The field is the clear colour but for the head and a food cell.
+    Frame::Box field{0, 20, windowWidth, windowHeight};
+    EXPECT_GE(first.count(clearColour, field), 360 * 380 - 200);
+    auto started = std::chrono::steady_clock::now();
+
+    // The end picture over a field without the snake: the status bar above is left open.
+    Frame ended = unknownFrame();
+    for (int y = 20; y < windowHeight; ++y) {
+        for (int x = 0; x < windowWidth; ++x) {
+            ended.set(x, y, clearColour);
+            ended.setKnown(x, y, true);
+        }
+    }
+    ended = withPicture(ended, c.picture, 0, 140);
+    EXPECT_EQ(waitForScreen(ended, 6s), "") << c.picture;
+    auto endShown = std::chrono::steady_clock::now();
+    EXPECT_GT(endShown - started, 1500ms) << "18 cells at 10 a second";
+
+    EXPECT_EQ(waitForScreen(startScreen(), 8s), "");
+    auto back = std::chrono::steady_clock::now() - endShown;
+    EXPECT_GT(back, 2700ms);
+    EXPECT_LT(back, 4500ms);
+
+    std::string stored = record();
+    if (c.storedRecord > 1) {
+        EXPECT_EQ(stored, recordBytes(c.storedRecord)) << "a lower score writes nothing";
+    } else {
+        // A score of 0, or 1 when the food lay in the head's path, replaces -1.
+        EXPECT_TRUE(stored == recordBytes(0) || stored == recordBytes(1));
+    }
+    window().close();
+    EXPECT_EQ(waitForExit(5s), 0);
+}
+
+INSTANTIATE_TEST_SUITE_P(StoredRecord, RunIntoWall,
+                         ::testing::Values(WallCase{5, "Lose.png"}, WallCase{-1, "Win.png"}));
+
+TEST_F(WindowTest, spacePausesAndAnArrowResumesAndSteers) {
+    start();
+    ASSERT_EQ(waitForScreen(startScreen(), 5s), "");
+    clickStart();
+    ASSERT_TRUE(isGameFrame(waitForGameFrame()));
+
+    window().press(XK_space);
+    Frame paused = withPicture(unknownFrame(), "pause.png", 0, 0);
+    ASSERT_EQ(waitForScreen(paused, 2s), "");
+    // The clock is stopped: nothing is drawn while paused.
+    Frame still = window().capture();
+    std::this_thread::sleep_for(500ms);
+    EXPECT_EQ(differences(window().capture(), still, 0), "");
+
+    window().press(XK_Up);
+    Frame moving = waitForFrame(
+        [](const Frame& f) {
+            auto head = headOf(f);
+            return isGameFrame(f) && head && head->y1 < 170;
+        },
+        3s);
+    auto head = headOf(moving);
+    ASSERT_TRUE(head.has_value()) << "the game did not go on";
+    EXPECT_LT(head->y1, 170) << "the head turned up";
+    EXPECT_EQ(head->x2 - head->x1, 10);
+    window().close();
+    EXPECT_EQ(waitForExit(5s), 0);
+}
+
+TEST_F(WindowTest, rGoesBackToTheStartScreenAtOnceWithoutSaving) {
+    PlayFolder::write(folder().game() / "record.mvr", recordBytes(-1));
+    start();
+    ASSERT_EQ(waitForScreen(startScreen(), 5s), "");
+    clickStart();
+    ASSERT_TRUE(isGameFrame(waitForGameFrame()));
+
+    window().press(XK_r);
+    EXPECT_EQ(waitForScreen(startScreen(), 1s), "");
+    EXPECT_EQ(record(), recordBytes(-1)) << "R saves nothing, though 0 beats -1";
+
+    // And the next game starts afresh.
+    clickStart();
+    Frame first = waitForGameFrame();
+    ASSERT_TRUE(isGameFrame(first));
+    EXPECT_GE(headOf(first)->x1, 150);
+    window().close();
+    EXPECT_EQ(waitForExit(5s), 0);
+}
