@@ -1,0 +1,512 @@
+// The whole-process probe: starts a program under the X server in DISPLAY, times it from launch to
+// its first shown frame (read back with XGetImage), can drive the game with XTest clicks and
+// arrow keys, measures its CPU time and wake-ups over a window of seconds (perf stat on the
+// process, cross-checked with /proc), closes it with WM_DELETE_WINDOW and reads its peak memory
+// from /usr/bin/time -v. It prints one line of name=value pairs.
+//
+//   morvane_probe --title T (--image FILE | --color R,G,B) [--drive] [--measure S] [--settle S]
+//                 [--alive-color R,G,B] [--time-v] [--perf] [--timeout S] -- command args...
+
+#include <allegro5/allegro.h>
+#include <allegro5/allegro_image.h>
+
+#include <X11/Xatom.h>
+#include <X11/Xlib.h>
+#include <X11/Xutil.h>
+#include <X11/extensions/XTest.h>
+#include <X11/keysym.h>
+
+#include <dirent.h>
+#include <fcntl.h>
+#include <signal.h>
+#include <sys/wait.h>
+#include <time.h>
+#include <unistd.h>
+
+#include <cmath>
+#include <cstdio>
+#include <cstdlib>
+#include <cstring>
+#include <fstream>
+#include <sstream>
+#include <string>
+#include <vector>
+
+namespace {
+
+struct Rgb {
+    int r = 0, g = 0, b = 0;
+};
+
+struct Options {
+    std::string title;
+    std::string image;
+    bool hasColor = false;
+    Rgb color;
+    bool hasAliveColor = false;
+    Rgb aliveColor;
+    bool drive = false;
+    bool timeV = false;
+    bool perf = false;
+    double measure = 0.0;
+    double settle = 1.0;
+    double timeout = 20.0;
+    std::vector<char*> command;
+};
+
+constexpr int width = 360;
+constexpr int height = 400;
+constexpr int sampleStep = 7;
+
+double now() {
+    timespec ts;
+    clock_gettime(CLOCK_MONOTONIC, &ts);
+    return ts.tv_sec + ts.tv_nsec * 1e-9;
+}
+
+void sleepUntil(double when) {
+    timespec ts;
+    ts.tv_sec = static_cast<time_t>(when);
+    ts.tv_nsec = static_cast<long>((when - ts.tv_sec) * 1e9);
+    while (clock_nanosleep(CLOCK_MONOTONIC, TIMER_ABSTIME, &ts, nullptr) != 0) {
+    }
+}
+
+bool parseRgb(const char* text, Rgb& rgb) {
+    return std::sscanf(text, "%d,%d,%d", &rgb.r, &rgb.g, &rgb.b) == 3;
+}
+
+bool parseOptions(int argc, char** argv, Options& options) {
+    int i = 1;
+    for (; i < argc && std::strcmp(argv[i], "--") != 0; ++i) {
+        const std::string name = argv[i];
+        const char* value = i + 1 < argc ? argv[i + 1] : nullptr;
+        if (name == "--drive")
+            options.drive = true;
+        else if (name == "--time-v")
+            options.timeV = true;
+        else if (name == "--perf")
+            options.perf = true;
+        else if (!value)
+            return false;
+        else if (name == "--title")
+            options.title = argv[++i];
+        else if (name == "--image")
+            options.image = argv[++i];
+        else if (name == "--color")
+            options.hasColor = parseRgb(argv[++i], options.color);
+        else if (name == "--alive-color")
+            options.hasAliveColor = parseRgb(argv[++i], options.aliveColor);
+        else if (name == "--measure")
+            options.measure = std::atof(argv[++i]);
+        else if (name == "--settle")
+            options.settle = std::atof(argv[++i]);
+        else if (name == "--timeout")
+            options.timeout = std::atof(argv[++i]);
+        else
+            return false;
+    }
+    for (++i; i < argc; ++i)
+        options.command.push_back(argv[i]);
+    options.command.push_back(nullptr);
+    return !options.title.empty() && (options.hasColor || !options.image.empty()) &&
+           options.command.size() > 1;
+}
+
+// The expected first frame, sampled on a grid: from a picture drawn at (0, 0), or one colour.
+std::vector<Rgb> expectedSamples(const Options& options) {
+    std::vector<Rgb> samples;
+    ALLEGRO_BITMAP* picture = nullptr;
+    if (!options.image.empty()) {
+        al_init();
+        al_init_image_addon();
+        al_set_new_bitmap_flags(ALLEGRO_MEMORY_BITMAP);
+        picture = al_load_bitmap(options.image.c_str());
+        if (!picture) {
+            std::fprintf(stderr, "morvane_probe: cannot load %s\n", options.image.c_str());
+            std::exit(2);
+        }
+    }
+    for (int y = sampleStep / 2; y < height; y += sampleStep)
+        for (int x = sampleStep / 2; x < width; x += sampleStep) {
+            Rgb rgb = options.color;
+            if (picture) {
+                unsigned char r, g, b;
+                al_unmap_rgb(al_get_pixel(picture, x, y), &r, &g, &b);
+                rgb = {r, g, b};
+            }
+            samples.push_back(rgb);
+        }
+    if (picture)
+        al_destroy_bitmap(picture);
+    return samples;
+}
+
+int lastXError = 0;
+int recordXError(Display*, XErrorEvent* error) {
+    lastXError = error->error_code;
+    return 0;
+}
+
+// The top-level window whose name is `title`, or 0.
+Window findWindow(Display* display, const std::string& title) {
+    Window root = DefaultRootWindow(display), parent, *children = nullptr;
+    unsigned int count = 0;
+    Window found = 0;
+    if (!XQueryTree(display, root, &root, &parent, &children, &count))
+        return 0;
+    for (unsigned int i = 0; i < count && !found; ++i) {
+        // The library sets the name as UTF-8, which XFetchName refuses; an ASCII title reads the
+        // same in either encoding.
+        XTextProperty name;
+        if (XGetWMName(display, children[i], &name) && name.value) {
+            if (title == std::string(reinterpret_cast<char*>(name.value), name.nitems))
+                found = children[i];
+            XFree(name.value);
+        }
+    }
+    if (children)
+        XFree(children);
+    return found;
+}
+
+// The window's pixels, or null while it is not viewable.
+XImage* grab(Display* display, Window window) {
+    XWindowAttributes attributes;
+    lastXError = 0;
+    if (!XGetWindowAttributes(display, window, &attributes) || lastXError ||
+        attributes.map_state != IsViewable || attributes.width < width ||
+        attributes.height < height)
+        return nullptr;
+    XImage* image = XGetImage(display, window, 0, 0, width, height, AllPlanes, ZPixmap);
+    XSync(display, False);
+    if (lastXError && image) {
+        XDestroyImage(image);
+        return nullptr;
+    }
+    return image;
+}
+
+Rgb pixelAt(XImage* image, int x, int y) {
+    const unsigned long pixel = XGetPixel(image, x, y);
+    return {static_cast<int>((pixel & image->red_mask) >> 16),
+            static_cast<int>((pixel & image->green_mask) >> 8),
+            static_cast<int>(pixel & image->blue_mask)};
+}
+
+// The share of grid samples that match the expected frame within a small tolerance.
+double matchShare(XImage* image, const std::vector<Rgb>& expected) {
+    size_t matched = 0, index = 0;
+    for (int y = sampleStep / 2; y < height; y += sampleStep)
+        for (int x = sampleStep / 2; x < width; x += sampleStep, ++index) {
+            const Rgb seen = pixelAt(image, x, y);
+            const Rgb& want = expected[index];
+            if (std::abs(seen.r - want.r) <= 8 && std::abs(seen.g - want.g) <= 8 &&
+                std::abs(seen.b - want.b) <= 8)
+                ++matched;
+        }
+    return static_cast<double>(matched) / static_cast<double>(expected.size());
+}
+
+bool containsColor(XImage* image, const Rgb& rgb) {
+    for (int y = 0; y < height; ++y)
+        for (int x = 0; x < width; ++x) {
+            const Rgb seen = pixelAt(image, x, y);
+            if (seen.r == rgb.r && seen.g == rgb.g && seen.b == rgb.b)
+                return true;
+        }
+    return false;
+}
+
+pid_t launch(char* const* argv, const char* stderrPath = nullptr) {
+    const pid_t pid = fork();
+    if (pid == 0) {
+        const int devNull = open("/dev/null", O_RDWR);
+        dup2(devNull, 0);
+        dup2(devNull, 1);
+        if (stderrPath) {
+            const int err = open(stderrPath, O_WRONLY | O_CREAT | O_TRUNC, 0644);
+            dup2(err, 2);
+        }
+        execvp(argv[0], argv);
+        std::perror(argv[0]);
+        _exit(127);
+    }
+    return pid;
+}
+
+// The process that `parent` started (the program under /usr/bin/time), or 0.
+pid_t childOf(pid_t parent) {
+    DIR* proc = opendir("/proc");
+    pid_t found = 0;
+    while (dirent* entry = proc ? readdir(proc) : nullptr) {
+        std::ifstream stat(std::string("/proc/") + entry->d_name + "/stat");
+        std::string line;
+        if (!std::getline(stat, line))
+            continue;
+        int ppid = 0;
+        const size_t close = line.rfind(')');
+        if (close != std::string::npos &&
+            std::sscanf(line.c_str() + close + 2, "%*c %d", &ppid) == 1 && ppid == parent)
+            found = std::atoi(entry->d_name);
+    }
+    if (proc)
+        closedir(proc);
+    return found;
+}
+
+// CPU seconds (user + system, every thread) and context switches of every thread, from /proc.
+struct ProcSample {
+    double cpu = 0.0;
+    long switches = 0;
+};
+
+ProcSample sampleProc(pid_t pid) {
+    ProcSample sample;
+    std::ifstream stat("/proc/" + std::to_string(pid) + "/stat");
+    std::string line;
+    if (std::getline(stat, line)) {
+        std::istringstream fields(line.substr(line.rfind(')') + 2));
+        std::string field;
+        unsigned long utime = 0, stime = 0;
+        for (int i = 3; i <= 15 && fields >> field; ++i) {
+            if (i == 14)
+                utime = std::stoul(field);
+            if (i == 15)
+                stime = std::stoul(field);
+        }
+        sample.cpu = static_cast<double>(utime + stime) / static_cast<double>(sysconf(_SC_CLK_TCK));
+    }
+    const std::string tasks = "/proc/" + std::to_string(pid) + "/task";
+    DIR* dir = opendir(tasks.c_str());
+    while (dirent* entry = dir ? readdir(dir) : nullptr) {
+        std::ifstream status(tasks + "/" + entry->d_name + "/status");
+        std::string key;
+        long value;
+        while (status >> key) {
+            if ((key == "voluntary_ctxt_switches:" || key == "nonvoluntary_ctxt_switches:") &&
+                status >> value)
+                sample.switches += value;
+        }
+    }
+    if (dir)
+        closedir(dir);
+    return sample;
+}
+
+void click(Display* display, int x, int y) {
+    XTestFakeMotionEvent(display, -1, x, y, 0);
+    XTestFakeButtonEvent(display, 1, True, 0);
+    XTestFakeButtonEvent(display, 1, False, 0);
+    XFlush(display);
+}
+
+void pressKey(Display* display, KeySym key) {
+    const KeyCode code = XKeysymToKeycode(display, key);
+    XTestFakeKeyEvent(display, code, True, 0);
+    XTestFakeKeyEvent(display, code, False, 0);
+    XFlush(display);
+}
+
+// Steers the snake round a square of `side` cells at 30 ticks a second, one turn per leg, until
+// `end`. Keys go half a tick after the planned turn so timer jitter cannot move them.
+class Driver {
+  public:
+    Driver(Display* display, double start) : display(display), start(start) {}
+
+    void runUntil(double end) {
+        static const KeySym turns[] = {XK_Down, XK_Right, XK_Up, XK_Left};
+        for (;;) {
+            const double due = start + (leg * side + 0.5) / 30.0;
+            if (due >= end)
+                break;
+            sleepUntil(due);
+            pressKey(display, turns[(leg - 1) % 4]);
+            ++leg;
+        }
+        sleepUntil(end);
+    }
+
+  private:
+    static constexpr int side = 8;
+    Display* display;
+    double start;
+    long leg = 1;
+};
+
+// Sends the window manager's close request, as the close button would.
+void closeWindow(Display* display, Window window) {
+    XEvent event{};
+    event.xclient.type = ClientMessage;
+    event.xclient.window = window;
+    event.xclient.message_type = XInternAtom(display, "WM_PROTOCOLS", False);
+    event.xclient.format = 32;
+    event.xclient.data.l[0] = static_cast<long>(XInternAtom(display, "WM_DELETE_WINDOW", False));
+    event.xclient.data.l[1] = CurrentTime;
+    XSendEvent(display, window, False, NoEventMask, &event);
+    XFlush(display);
+}
+
+// Waits up to `seconds` for the process to end; kills it after that. Its exit status, or -1.
+int reap(pid_t pid, double seconds) {
+    const double end = now() + seconds;
+    int status = 0;
+    while (now() < end) {
+        if (waitpid(pid, &status, WNOHANG) == pid)
+            return WIFEXITED(status) ? WEXITSTATUS(status) : -1;
+        usleep(10000);
+    }
+    kill(pid, SIGKILL);
+    waitpid(pid, &status, 0);
+    return -1;
+}
+
+// The figure after `label` in a file of "label: value" lines (perf stat -x, or time -v output).
+std::string fieldOf(const std::string& path, const std::string& label) {
+    std::ifstream in(path);
+    std::string line;
+    while (std::getline(in, line)) {
+        const size_t at = line.find(label);
+        if (at != std::string::npos)
+            return line;
+    }
+    return "";
+}
+
+} // namespace
+
+int main(int argc, char** argv) {
+    Options options;
+    if (!parseOptions(argc, argv, options)) {
+        std::fprintf(stderr, "usage: see the comment at the top of bench/probe.cpp\n");
+        return 2;
+    }
+    const std::vector<Rgb> expected = expectedSamples(options);
+    Display* display = XOpenDisplay(nullptr);
+    if (!display) {
+        std::fprintf(stderr, "morvane_probe: no X display\n");
+        return 2;
+    }
+    XSetErrorHandler(recordXError);
+
+    char timeFile[] = "/tmp/morvane-probe-time-XXXXXX";
+    close(mkstemp(timeFile));
+    std::vector<char*> argvTimed = options.command;
+    if (options.timeV) {
+        static char timeBinary[] = "/usr/bin/time", verbose[] = "-v", output[] = "-o";
+        argvTimed.insert(argvTimed.begin(), {timeBinary, verbose, output, timeFile});
+    }
+
+    const double launched = now();
+    const pid_t launchedPid = launch(argvTimed.data());
+    Window window = 0;
+    double firstFrame = -1.0;
+    while (now() - launched < options.timeout && firstFrame < 0.0) {
+        if (!window)
+            window = findWindow(display, options.title);
+        if (XImage* image = window ? grab(display, window) : nullptr) {
+            if (matchShare(image, expected) >= 0.9)
+                firstFrame = now() - launched;
+            XDestroyImage(image);
+        }
+        if (firstFrame < 0.0)
+            usleep(500);
+    }
+    if (firstFrame < 0.0) {
+        std::printf("error=no_first_frame\n");
+        if (options.timeV)
+            if (const pid_t program = childOf(launchedPid))
+                kill(program, SIGKILL);
+        kill(launchedPid, SIGKILL);
+        reap(launchedPid, 1.0);
+        return 1;
+    }
+    const pid_t pid = options.timeV ? childOf(launchedPid) : launchedPid;
+
+    int windowX = 0, windowY = 0;
+    Window unused;
+    XTranslateCoordinates(display, window, DefaultRootWindow(display), 0, 0, &windowX, &windowY,
+                          &unused);
+    double driveStart = now();
+    if (options.drive) {
+        click(display, windowX + 325, windowY + 199);
+        usleep(100000);
+        click(display, windowX + 238, windowY + 253);
+        driveStart = now();
+    }
+    Driver driver(display, driveStart);
+    auto wait = [&](double until) {
+        if (options.drive)
+            driver.runUntil(until);
+        else
+            sleepUntil(until);
+    };
+
+    std::string result;
+    char buffer[256];
+    std::snprintf(buffer, sizeof buffer, "first_frame_s=%.4f", firstFrame);
+    result += buffer;
+    if (options.measure > 0.0) {
+        wait(now() + options.settle);
+        char perfFile[] = "/tmp/morvane-probe-perf-XXXXXX";
+        close(mkstemp(perfFile));
+        pid_t perfPid = 0;
+        const std::string pidText = std::to_string(pid),
+                          secondsText = std::to_string(options.measure);
+        if (options.perf) {
+            std::vector<const char*> perfArgv = {"perf",
+                                                 "stat",
+                                                 "-x,",
+                                                 "-o",
+                                                 perfFile,
+                                                 "-e",
+                                                 "task-clock,context-switches",
+                                                 "-p",
+                                                 pidText.c_str(),
+                                                 "--",
+                                                 "sleep",
+                                                 secondsText.c_str(),
+                                                 nullptr};
+            perfPid = launch(const_cast<char* const*>(perfArgv.data()));
+        }
+        const ProcSample before = sampleProc(pid);
+        const double from = now();
+        wait(from + options.measure);
+        const ProcSample after = sampleProc(pid);
+        const double span = now() - from;
+        std::snprintf(buffer, sizeof buffer, " proc_cpu_s=%.3f proc_switches=%ld span_s=%.3f",
+                      after.cpu - before.cpu, after.switches - before.switches, span);
+        result += buffer;
+        if (perfPid) {
+            reap(perfPid, 5.0);
+            // perf writes "<value>,msec,task-clock,..."; "<not counted>" means it never ran.
+            const std::string clock = fieldOf(perfFile, "task-clock");
+            const std::string switches = fieldOf(perfFile, "context-switches");
+            std::snprintf(buffer, sizeof buffer, " perf_cpu_ms=%.3f perf_switches=%ld",
+                          std::atof(clock.c_str()), std::atol(switches.c_str()));
+            result += buffer;
+        }
+        unlink(perfFile);
+    }
+    if (options.hasAliveColor) {
+        XImage* image = grab(display, window);
+        const bool alive = image && containsColor(image, options.aliveColor);
+        if (image)
+            XDestroyImage(image);
+        result += alive ? " alive=1" : " alive=0";
+    }
+
+    closeWindow(display, window);
+    const int status = reap(launchedPid, 10.0);
+    std::snprintf(buffer, sizeof buffer, " exit=%d", status);
+    result += buffer;
+    if (options.timeV) {
+        const std::string rss = fieldOf(timeFile, "Maximum resident set size (kbytes):");
+        const size_t colon = rss.rfind(':');
+        result += " maxrss_kb=" + (colon == std::string::npos ? "0" : rss.substr(colon + 2));
+    }
+    unlink(timeFile);
+    std::printf("%s\n", result.c_str());
+    XCloseDisplay(display);
+    return 0;
+}
