@@ -1,20 +1,59 @@
 #include "AllegroStandin.h"
+#include "StandinState.h"
 
+#include <allegro5/allegro_font.h>
 #include <allegro5/allegro_primitives.h>
 
 #include <cmath>
+#include <cstdarg>
+#include <cstdio>
+#include <cstdlib>
+#include <set>
 
 namespace standin {
 
 namespace {
 std::vector<Call> log;
+std::set<std::string> failures;
 
-int channel(float value) { return static_cast<int>(std::lround(value * 255.0f)); }
+int channel(float value) {
+    return static_cast<int>(std::lround(value * 255.0f));
+}
+
+std::string number(double value) {
+    char text[32];
+    std::snprintf(text, sizeof text, "%.10g", value);
+    return text;
+}
+
+bool isDrawing(const Call& call) {
+    return call.name == "al_clear_to_color" || call.name == "al_draw_filled_rectangle" ||
+           call.name == "al_draw_bitmap" || call.name == "al_draw_textf";
+}
+
+std::string joined(const std::vector<double>& numbers, std::size_t count) {
+    std::string text;
+    for (std::size_t i = 0; i < count && i < numbers.size(); ++i)
+        text += " " + number(numbers[i]);
+    return text;
+}
+
+std::string colour(const Call& call) {
+    return " " + std::to_string(call.r) + " " + std::to_string(call.g) + " " +
+           std::to_string(call.b);
+}
 } // namespace
 
-std::vector<Call>& calls() { return log; }
+std::vector<Call>& calls() {
+    return log;
+}
 
-void reset() { log.clear(); }
+void reset() {
+    log.clear();
+    failures.clear();
+    detail::resetObjects();
+    detail::resetScript();
+}
 
 std::vector<Call> callsNamed(const std::string& name) {
     std::vector<Call> found;
@@ -24,9 +63,105 @@ std::vector<Call> callsNamed(const std::string& name) {
     return found;
 }
 
+void fail(const std::string& what) {
+    failures.insert(what);
+}
+
+std::string describe(const Call& call) {
+    if (call.name == "al_clear_to_color")
+        return "clear" + colour(call);
+    if (call.name == "al_draw_filled_rectangle")
+        return "rect" + joined(call.numbers, 4) + colour(call);
+    if (call.name == "al_draw_bitmap")
+        return "bitmap " + call.text + joined(call.numbers, 2);
+    if (call.name == "al_draw_textf")
+        return "text" + joined(call.numbers, 2) + " " + call.text;
+    if (call.name == "al_flip_display")
+        return "flip";
+    if (call.name == "al_rest")
+        return "rest" + joined(call.numbers, 1);
+    if (call.name == "al_wait_for_event")
+        return "wait " + call.text;
+    if (call.name == "openDocument")
+        return "open " + call.text;
+    std::string text = call.name + joined(call.numbers, call.numbers.size());
+    if (!call.text.empty())
+        text += " " + call.text;
+    return text;
+}
+
+std::vector<std::string> describe(const std::vector<Call>& calls) {
+    std::vector<std::string> lines;
+    for (const Call& call : calls)
+        lines.push_back(describe(call));
+    return lines;
+}
+
+std::vector<Frame> frames() {
+    std::vector<Frame> shown;
+    Frame building;
+    for (const Call& call : log) {
+        if (call.name == "al_flip_display") {
+            shown.push_back(building);
+            building.clear();
+        } else if (isDrawing(call)) {
+            building.push_back(call);
+        }
+    }
+    return shown;
+}
+
+std::vector<std::string> texts(const Frame& frame) {
+    std::vector<std::string> found;
+    for (const Call& call : frame)
+        if (call.name == "al_draw_textf")
+            found.push_back(call.text);
+    return found;
+}
+
+namespace detail {
+
+void record(const std::string& name, std::vector<double> numbers, const std::string& text) {
+    Call call;
+    call.name = name;
+    call.numbers = std::move(numbers);
+    call.text = text;
+    log.push_back(call);
+}
+
+void recordColored(const std::string& name, std::vector<double> numbers, ALLEGRO_COLOR color,
+                   const std::string& text) {
+    Call call;
+    call.name = name;
+    call.numbers = std::move(numbers);
+    call.r = channel(color.r);
+    call.g = channel(color.g);
+    call.b = channel(color.b);
+    call.text = text;
+    log.push_back(call);
+}
+
+void misuse(const std::string& message) {
+    std::fprintf(stderr, "allegro stand-in: %s\n", message.c_str());
+    std::fflush(stderr);
+    std::abort();
+}
+
+bool failing(const std::string& what) {
+    return failures.count(what) != 0;
+}
+
+} // namespace detail
+
 } // namespace standin
 
-using standin::Call;
+using standin::detail::misuse;
+
+// Drawing needs a window to draw into, as in the library.
+static void requireWindow(const char* function) {
+    if (!standin::detail::liveDisplay())
+        misuse(std::string(function) + " with no window");
+}
 
 ALLEGRO_COLOR al_map_rgb(unsigned char r, unsigned char g, unsigned char b) {
     ALLEGRO_COLOR color;
@@ -38,11 +173,40 @@ ALLEGRO_COLOR al_map_rgb(unsigned char r, unsigned char g, unsigned char b) {
 }
 
 void al_draw_filled_rectangle(float x1, float y1, float x2, float y2, ALLEGRO_COLOR color) {
-    Call call;
-    call.name = "al_draw_filled_rectangle";
-    call.numbers = {x1, y1, x2, y2};
-    call.r = standin::channel(color.r);
-    call.g = standin::channel(color.g);
-    call.b = standin::channel(color.b);
-    standin::log.push_back(call);
+    standin::detail::recordColored("al_draw_filled_rectangle", {x1, y1, x2, y2}, color);
+}
+
+void al_clear_to_color(ALLEGRO_COLOR color) {
+    requireWindow("al_clear_to_color");
+    standin::detail::recordColored("al_clear_to_color", {}, color);
+}
+
+void al_draw_bitmap(ALLEGRO_BITMAP* bitmap, float dx, float dy, int flags) {
+    requireWindow("al_draw_bitmap");
+    if (!bitmap)
+        misuse("al_draw_bitmap given a null bitmap");
+    if (!bitmap->live)
+        misuse("al_draw_bitmap given the destroyed bitmap " + bitmap->file);
+    standin::detail::record("al_draw_bitmap", {dx, dy, static_cast<double>(flags)}, bitmap->file);
+}
+
+void al_draw_textf(const ALLEGRO_FONT* font, ALLEGRO_COLOR color, float x, float y, int flags,
+                   const char* format, ...) {
+    requireWindow("al_draw_textf");
+    if (!font)
+        misuse("al_draw_textf given a null font");
+    if (!font->live)
+        misuse("al_draw_textf given a destroyed font");
+    char text[256];
+    va_list arguments;
+    va_start(arguments, format);
+    std::vsnprintf(text, sizeof text, format, arguments);
+    va_end(arguments);
+    standin::detail::recordColored("al_draw_textf", {x, y, static_cast<double>(flags)}, color,
+                                   text);
+}
+
+void al_flip_display(void) {
+    requireWindow("al_flip_display");
+    standin::detail::record("al_flip_display");
 }

@@ -2,7 +2,12 @@
 
 // The recording stand-in for Allegro. Tests link the game's objects against these definitions of
 // the library's functions instead of the real library: every call that draws, shows or waits is
-// appended to a log that a test reads back.
+// appended to a log that a test reads back, the events the game waits for come from a script the
+// test writes beforehand, and any creation or load can be made to fail. Nothing ever sleeps.
+//
+// Calls that would crash or abort the real library (a null or destroyed bitmap, font, window,
+// queue or timer handed to it, a null event source registered, an object destroyed twice,
+// drawing with no window) abort the test program with a message naming the misuse.
 
 #include <allegro5/allegro.h>
 
@@ -24,10 +29,64 @@ struct Call {
 // Everything recorded since the last reset().
 std::vector<Call>& calls();
 
-// Forgets every recorded call and every scripted behaviour.
+// Forgets every recorded call and every scripted behaviour: the log, the event script, the
+// failures and every object.
 void reset();
 
 // The calls named `name`, in order.
 std::vector<Call> callsNamed(const std::string& name);
+
+// ---- What the program sees ------------------------------------------------------------------
+
+// A short readable form of a call:
+//   "clear 54 54 54", "rect 0 0 360 20 45 45 45", "bitmap start.png 0 0",
+//   "text 10 4 SCORE  0", "flip", "rest 1", "wait tick", "open Readme.htm", ...
+std::string describe(const Call& call);
+std::vector<std::string> describe(const std::vector<Call>& calls);
+
+// One frame: the drawing calls (clears, rectangles, pictures, texts) made between two flips.
+using Frame = std::vector<Call>;
+
+// Every frame shown so far, oldest first: what was drawn before each flip. Drawing after the last
+// flip was never shown and is not included.
+std::vector<Frame> frames();
+
+// The texts drawn in a frame, in order.
+std::vector<std::string> texts(const Frame& frame);
+
+// ---- The event script served to al_wait_for_event ------------------------------------------
+//
+// Events are served in the order they were scripted. An event whose source is not registered
+// with the queue (a device that was never installed, the window before it exists) is dropped,
+// and so is a tick while there is no running timer: a stopped timer does not tick. When the
+// script runs out, the window's close button is delivered; a program that goes on waiting after
+// 100 of those is stuck, and the stand-in aborts it.
+
+void keyDown(int keycode);
+void keyUp(int keycode);
+// A held key's repeat: ALLEGRO_EVENT_KEY_CHAR with `repeat` set.
+void keyRepeat(int keycode);
+void click(int x, int y, unsigned button = 1);
+void mouseUp(int x, int y, unsigned button = 1);
+void mouseMove(int x, int y);
+// `count` ticks of the current timer (the latest one created and not yet destroyed).
+void ticks(int count = 1);
+void closeWindow();
+
+// Descriptions of the scripted events that were dropped, oldest first.
+std::vector<std::string> dropped();
+
+// ---- Failures ------------------------------------------------------------------------------
+
+// Makes one creation fail: "al_install_system", "al_create_display", "al_install_mouse",
+// "al_install_keyboard", "al_create_event_queue", "al_create_timer", or the file name of a
+// picture or font ("star.png", "TPBAFK-Regular.otf") so that loading it returns null.
+void fail(const std::string& what);
+
+// ---- Objects -------------------------------------------------------------------------------
+
+// Every library object created and not yet destroyed: "display 360x400", "event queue",
+// "bitmap icon.png", "font TPBAFK-Regular.otf 12", "timer 0.1".
+std::vector<std::string> liveObjects();
 
 } // namespace standin

@@ -1,0 +1,5 @@
+#include "Game.h"
+
+int main() {
+    return runGame();
+}

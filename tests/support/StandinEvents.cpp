@@ -1,0 +1,207 @@
+// The stand-in's event queue: the test's script of events, served one by one to
+// al_wait_for_event, and the waits that pass no time at all.
+
+#include "StandinState.h"
+
+#include <algorithm>
+#include <deque>
+
+using standin::detail::misuse;
+using standin::detail::record;
+
+namespace {
+
+enum class Kind { keyDown, keyUp, keyRepeat, mouseDown, mouseUp, mouseMove, tick, close };
+
+struct Scripted {
+    Kind kind;
+    int a = 0, b = 0; // a key code, or a pointer position
+    unsigned button = 0;
+};
+
+std::deque<Scripted> script;
+std::vector<std::string> droppedEvents;
+int closesAfterScript = 0;
+
+// A window that is still waiting after this many closes past the script's end is stuck.
+const int closeLimit = 100;
+
+std::string describe(const Scripted& event) {
+    switch (event.kind) {
+    case Kind::keyDown:
+        return "key down " + std::to_string(event.a);
+    case Kind::keyUp:
+        return "key up " + std::to_string(event.a);
+    case Kind::keyRepeat:
+        return "key repeat " + std::to_string(event.a);
+    case Kind::mouseDown:
+        return "mouse down " + std::to_string(event.a) + "," + std::to_string(event.b) +
+               " button " + std::to_string(event.button);
+    case Kind::mouseUp:
+        return "mouse up " + std::to_string(event.a) + "," + std::to_string(event.b);
+    case Kind::mouseMove:
+        return "mouse move " + std::to_string(event.a) + "," + std::to_string(event.b);
+    case Kind::tick:
+        return "tick";
+    case Kind::close:
+        return "close";
+    }
+    return "?";
+}
+
+const ALLEGRO_EVENT_SOURCE* sourceOf(const Scripted& event) {
+    switch (event.kind) {
+    case Kind::keyDown:
+    case Kind::keyUp:
+    case Kind::keyRepeat:
+        return standin::detail::keyboardSource();
+    case Kind::mouseDown:
+    case Kind::mouseUp:
+    case Kind::mouseMove:
+        return standin::detail::mouseSource();
+    case Kind::tick: {
+        ALLEGRO_TIMER* timer = standin::detail::currentTimer();
+        return timer && timer->running ? &timer->source : nullptr;
+    }
+    case Kind::close: {
+        ALLEGRO_DISPLAY* display = standin::detail::liveDisplay();
+        return display ? &display->source : nullptr;
+    }
+    }
+    return nullptr;
+}
+
+// Fills `out` as the library would for `event`, coming from `source`.
+void fill(const Scripted& event, const ALLEGRO_EVENT_SOURCE* source, ALLEGRO_EVENT& out) {
+    out = ALLEGRO_EVENT{};
+    ALLEGRO_DISPLAY* display = standin::detail::liveDisplay();
+    switch (event.kind) {
+    case Kind::keyDown:
+    case Kind::keyUp:
+    case Kind::keyRepeat:
+        out.type = event.kind == Kind::keyDown ? ALLEGRO_EVENT_KEY_DOWN
+                   : event.kind == Kind::keyUp ? ALLEGRO_EVENT_KEY_UP
+                                               : ALLEGRO_EVENT_KEY_CHAR;
+        out.keyboard.display = display;
+        out.keyboard.keycode = event.a;
+        out.keyboard.repeat = event.kind == Kind::keyRepeat;
+        break;
+    case Kind::mouseDown:
+    case Kind::mouseUp:
+    case Kind::mouseMove:
+        out.type = event.kind == Kind::mouseDown ? ALLEGRO_EVENT_MOUSE_BUTTON_DOWN
+                   : event.kind == Kind::mouseUp ? ALLEGRO_EVENT_MOUSE_BUTTON_UP
+                                                 : ALLEGRO_EVENT_MOUSE_AXES;
+        out.mouse.display = display;
+        out.mouse.x = event.a;
+        out.mouse.y = event.b;
+        out.mouse.button = event.button;
+        break;
+    case Kind::tick: {
+        ALLEGRO_TIMER* timer = standin::detail::currentTimer();
+        out.type = ALLEGRO_EVENT_TIMER;
+        out.timer.count = ++timer->count;
+        out.timer.timestamp = static_cast<double>(timer->count) * timer->period;
+        break;
+    }
+    case Kind::close:
+        out.type = ALLEGRO_EVENT_DISPLAY_CLOSE;
+        break;
+    }
+    out.any.source = const_cast<ALLEGRO_EVENT_SOURCE*>(source);
+}
+
+void add(Kind kind, int a = 0, int b = 0, unsigned button = 0) {
+    script.push_back(Scripted{kind, a, b, button});
+}
+
+} // namespace
+
+namespace standin {
+
+void keyDown(int keycode) {
+    add(Kind::keyDown, keycode);
+}
+void keyUp(int keycode) {
+    add(Kind::keyUp, keycode);
+}
+void keyRepeat(int keycode) {
+    add(Kind::keyRepeat, keycode);
+}
+void click(int x, int y, unsigned button) {
+    add(Kind::mouseDown, x, y, button);
+}
+void mouseUp(int x, int y, unsigned button) {
+    add(Kind::mouseUp, x, y, button);
+}
+void mouseMove(int x, int y) {
+    add(Kind::mouseMove, x, y);
+}
+void closeWindow() {
+    add(Kind::close);
+}
+
+void ticks(int count) {
+    for (int i = 0; i < count; ++i)
+        add(Kind::tick);
+}
+
+std::vector<std::string> dropped() {
+    return droppedEvents;
+}
+
+namespace detail {
+void resetScript() {
+    script.clear();
+    droppedEvents.clear();
+    closesAfterScript = 0;
+}
+} // namespace detail
+
+} // namespace standin
+
+void al_register_event_source(ALLEGRO_EVENT_QUEUE* queue, ALLEGRO_EVENT_SOURCE* source) {
+    if (!queue || !queue->live)
+        misuse("al_register_event_source given a null or destroyed queue");
+    if (!source)
+        misuse("al_register_event_source given a null event source");
+    std::string what = "timer";
+    if (source == standin::detail::keyboardSource())
+        what = "keyboard";
+    else if (source == standin::detail::mouseSource())
+        what = "mouse";
+    else if (ALLEGRO_DISPLAY* display = standin::detail::liveDisplay();
+             display && source == &display->source)
+        what = "display";
+    record("al_register_event_source", {}, what);
+    queue->sources.push_back(source);
+}
+
+void al_wait_for_event(ALLEGRO_EVENT_QUEUE* queue, ALLEGRO_EVENT* ret_event) {
+    if (!queue || !queue->live)
+        misuse("al_wait_for_event given a null or destroyed queue");
+    for (;;) {
+        if (script.empty()) {
+            if (++closesAfterScript > closeLimit)
+                misuse("the program still waits for events after " + std::to_string(closeLimit) +
+                       " closes of its window past the end of the script");
+            script.push_back(Scripted{Kind::close});
+        }
+        const Scripted next = script.front();
+        script.pop_front();
+        const ALLEGRO_EVENT_SOURCE* source = sourceOf(next);
+        const auto& registered = queue->sources;
+        if (!source ||
+            std::find(registered.begin(), registered.end(), source) == registered.end()) {
+            droppedEvents.push_back(describe(next));
+            continue;
+        }
+        fill(next, source, *ret_event);
+        record("al_wait_for_event", {}, describe(next));
+        return;
+    }
+}
+
+void al_rest(double seconds) {
+    record("al_rest", {seconds});
+}

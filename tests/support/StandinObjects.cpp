@@ -1,0 +1,297 @@
+// The stand-in's library objects: the system and its add-ons, the window, pictures, the font,
+// the event queue and timers. Each creation is recorded and can be made to fail; each object is
+// kept after its destruction so that a second destruction or a later use is caught.
+
+#include "StandinState.h"
+
+#include <allegro5/allegro_font.h>
+#include <allegro5/allegro_image.h>
+#include <allegro5/allegro_primitives.h>
+#include <allegro5/allegro_ttf.h>
+
+#include <memory>
+
+using standin::detail::failing;
+using standin::detail::misuse;
+using standin::detail::record;
+
+namespace {
+
+bool systemUp = false;
+bool mouse = false;
+bool keyboard = false;
+ALLEGRO_EVENT_SOURCE keyboardEvents{};
+ALLEGRO_EVENT_SOURCE mouseEvents{};
+
+std::vector<std::unique_ptr<ALLEGRO_DISPLAY>> displays;
+std::vector<std::unique_ptr<ALLEGRO_BITMAP>> bitmaps;
+std::vector<std::unique_ptr<ALLEGRO_FONT>> fonts;
+std::vector<std::unique_ptr<ALLEGRO_EVENT_QUEUE>> queues;
+std::vector<std::unique_ptr<ALLEGRO_TIMER>> timers;
+
+void requireSystem(const char* function) {
+    if (!systemUp)
+        misuse(std::string(function) + " before al_install_system succeeded");
+}
+
+// Records an add-on's or device's installation; false when it was made to fail.
+bool install(const char* function) {
+    requireSystem(function);
+    record(function);
+    return !failing(function);
+}
+
+std::string number(double value) {
+    char text[32];
+    std::snprintf(text, sizeof text, "%.10g", value);
+    return text;
+}
+
+template <typename Object>
+Object* keep(std::vector<std::unique_ptr<Object>>& objects, std::unique_ptr<Object> object) {
+    objects.push_back(std::move(object));
+    return objects.back().get();
+}
+
+// Marks an object destroyed; destroying it again is the misuse the library would crash on.
+template <typename Object>
+void destroy(Object* object, const char* function, const std::string& what) {
+    if (!object->live)
+        misuse(std::string(function) + " given the already destroyed " + what);
+    object->live = false;
+}
+
+} // namespace
+
+namespace standin {
+
+std::vector<std::string> liveObjects() {
+    std::vector<std::string> live;
+    for (const auto& display : displays)
+        if (display->live)
+            live.push_back("display " + std::to_string(display->width) + "x" +
+                           std::to_string(display->height));
+    for (const auto& queue : queues)
+        if (queue->live)
+            live.push_back("event queue");
+    for (const auto& bitmap : bitmaps)
+        if (bitmap->live)
+            live.push_back("bitmap " + bitmap->file);
+    for (const auto& font : fonts)
+        if (font->live)
+            live.push_back("font " + font->file + " " + std::to_string(font->size));
+    for (const auto& timer : timers)
+        if (timer->live)
+            live.push_back("timer " + number(timer->period));
+    return live;
+}
+
+namespace detail {
+
+ALLEGRO_DISPLAY* liveDisplay() {
+    for (const auto& display : displays)
+        if (display->live)
+            return display.get();
+    return nullptr;
+}
+
+ALLEGRO_TIMER* currentTimer() {
+    for (auto timer = timers.rbegin(); timer != timers.rend(); ++timer)
+        if ((*timer)->live)
+            return timer->get();
+    return nullptr;
+}
+
+ALLEGRO_EVENT_SOURCE* keyboardSource() {
+    return keyboard ? &keyboardEvents : nullptr;
+}
+ALLEGRO_EVENT_SOURCE* mouseSource() {
+    return mouse ? &mouseEvents : nullptr;
+}
+bool systemInstalled() {
+    return systemUp;
+}
+
+void resetObjects() {
+    systemUp = mouse = keyboard = false;
+    displays.clear();
+    bitmaps.clear();
+    fonts.clear();
+    queues.clear();
+    timers.clear();
+}
+
+} // namespace detail
+} // namespace standin
+
+bool al_install_system(int version, int (*)(void (*)(void))) {
+    record("al_install_system", {static_cast<double>(version)});
+    systemUp = !failing("al_install_system");
+    return systemUp;
+}
+
+bool al_init_image_addon(void) {
+    return install("al_init_image_addon");
+}
+bool al_init_primitives_addon(void) {
+    return install("al_init_primitives_addon");
+}
+bool al_init_font_addon(void) {
+    return install("al_init_font_addon");
+}
+bool al_init_ttf_addon(void) {
+    return install("al_init_ttf_addon");
+}
+
+bool al_install_mouse(void) {
+    mouse = install("al_install_mouse");
+    return mouse;
+}
+
+bool al_install_keyboard(void) {
+    keyboard = install("al_install_keyboard");
+    return keyboard;
+}
+
+ALLEGRO_DISPLAY* al_create_display(int w, int h) {
+    requireSystem("al_create_display");
+    record("al_create_display", {static_cast<double>(w), static_cast<double>(h)});
+    if (failing("al_create_display"))
+        return nullptr;
+    auto display = std::make_unique<ALLEGRO_DISPLAY>();
+    display->width = w;
+    display->height = h;
+    return keep(displays, std::move(display));
+}
+
+void al_destroy_display(ALLEGRO_DISPLAY* display) {
+    if (!display)
+        return;
+    destroy(display, "al_destroy_display", "display");
+    record("al_destroy_display");
+}
+
+static void requireLive(ALLEGRO_DISPLAY* display, const char* function) {
+    if (!display)
+        misuse(std::string(function) + " given a null display");
+    if (!display->live)
+        misuse(std::string(function) + " given a destroyed display");
+}
+
+void al_set_window_title(ALLEGRO_DISPLAY* display, const char* title) {
+    requireLive(display, "al_set_window_title");
+    record("al_set_window_title", {}, title);
+}
+
+void al_set_display_icon(ALLEGRO_DISPLAY* display, ALLEGRO_BITMAP* icon) {
+    requireLive(display, "al_set_display_icon");
+    if (!icon)
+        misuse("al_set_display_icon given a null bitmap");
+    if (!icon->live)
+        misuse("al_set_display_icon given the destroyed bitmap " + icon->file);
+    record("al_set_display_icon", {}, icon->file);
+}
+
+ALLEGRO_EVENT_SOURCE* al_get_display_event_source(ALLEGRO_DISPLAY* display) {
+    requireLive(display, "al_get_display_event_source");
+    return &display->source;
+}
+
+ALLEGRO_BITMAP* al_load_bitmap(const char* filename) {
+    requireSystem("al_load_bitmap");
+    record("al_load_bitmap", {}, filename);
+    if (failing(filename))
+        return nullptr;
+    auto bitmap = std::make_unique<ALLEGRO_BITMAP>();
+    bitmap->file = filename;
+    return keep(bitmaps, std::move(bitmap));
+}
+
+void al_destroy_bitmap(ALLEGRO_BITMAP* bitmap) {
+    if (!bitmap)
+        return;
+    destroy(bitmap, "al_destroy_bitmap", "bitmap " + bitmap->file);
+    record("al_destroy_bitmap", {}, bitmap->file);
+}
+
+ALLEGRO_FONT* al_load_font(const char* filename, int size, int flags) {
+    requireSystem("al_load_font");
+    record("al_load_font", {static_cast<double>(size), static_cast<double>(flags)}, filename);
+    if (failing(filename))
+        return nullptr;
+    auto font = std::make_unique<ALLEGRO_FONT>();
+    font->file = filename;
+    font->size = size;
+    return keep(fonts, std::move(font));
+}
+
+void al_destroy_font(ALLEGRO_FONT* font) {
+    if (!font)
+        return;
+    destroy(font, "al_destroy_font", "font " + font->file);
+    record("al_destroy_font", {}, font->file);
+}
+
+ALLEGRO_EVENT_QUEUE* al_create_event_queue(void) {
+    requireSystem("al_create_event_queue");
+    record("al_create_event_queue");
+    if (failing("al_create_event_queue"))
+        return nullptr;
+    return keep(queues, std::make_unique<ALLEGRO_EVENT_QUEUE>());
+}
+
+void al_destroy_event_queue(ALLEGRO_EVENT_QUEUE* queue) {
+    if (!queue)
+        misuse("al_destroy_event_queue given a null queue");
+    destroy(queue, "al_destroy_event_queue", "event queue");
+    record("al_destroy_event_queue");
+}
+
+ALLEGRO_TIMER* al_create_timer(double speed_secs) {
+    requireSystem("al_create_timer");
+    record("al_create_timer", {speed_secs});
+    if (failing("al_create_timer"))
+        return nullptr;
+    auto timer = std::make_unique<ALLEGRO_TIMER>();
+    timer->period = speed_secs;
+    return keep(timers, std::move(timer));
+}
+
+static void requireLive(ALLEGRO_TIMER* timer, const char* function) {
+    if (!timer)
+        misuse(std::string(function) + " given a null timer");
+    if (!timer->live)
+        misuse(std::string(function) + " given a destroyed timer");
+}
+
+void al_destroy_timer(ALLEGRO_TIMER* timer) {
+    if (!timer)
+        return;
+    destroy(timer, "al_destroy_timer", "timer");
+    record("al_destroy_timer", {timer->period});
+}
+
+void al_start_timer(ALLEGRO_TIMER* timer) {
+    requireLive(timer, "al_start_timer");
+    timer->running = true;
+    record("al_start_timer", {timer->period});
+}
+
+void al_stop_timer(ALLEGRO_TIMER* timer) {
+    requireLive(timer, "al_stop_timer");
+    timer->running = false;
+    record("al_stop_timer", {timer->period});
+}
+
+ALLEGRO_EVENT_SOURCE* al_get_timer_event_source(ALLEGRO_TIMER* timer) {
+    requireLive(timer, "al_get_timer_event_source");
+    return &timer->source;
+}
+
+ALLEGRO_EVENT_SOURCE* al_get_keyboard_event_source(void) {
+    return standin::detail::keyboardSource();
+}
+
+ALLEGRO_EVENT_SOURCE* al_get_mouse_event_source(void) {
+    return standin::detail::mouseSource();
+}

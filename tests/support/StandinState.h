@@ -1,0 +1,73 @@
+#pragma once
+
+// Shared between the stand-in's own files: the objects it hands out and the helpers that record
+// calls and report misuse. Not for tests.
+
+#include "AllegroStandin.h"
+
+#include <allegro5/allegro_font.h>
+
+#include <cstdint>
+#include <string>
+#include <vector>
+
+// The stand-in's versions of the library's opaque types. An event source comes first where there
+// is one, as in the library, so an event's source and its object share an address.
+struct ALLEGRO_DISPLAY {
+    ALLEGRO_EVENT_SOURCE source{};
+    int width = 0, height = 0;
+    bool live = true;
+};
+
+struct ALLEGRO_TIMER {
+    ALLEGRO_EVENT_SOURCE source{};
+    double period = 0;
+    bool running = false;
+    bool live = true;
+    std::int64_t count = 0;
+};
+
+struct ALLEGRO_EVENT_QUEUE {
+    std::vector<const ALLEGRO_EVENT_SOURCE*> sources;
+    bool live = true;
+};
+
+struct ALLEGRO_BITMAP {
+    std::string file;
+    bool live = true;
+};
+
+struct ALLEGRO_FONT {
+    std::string file;
+    int size = 0;
+    bool live = true;
+};
+
+namespace standin::detail {
+
+// Appends a call to the log.
+void record(const std::string& name, std::vector<double> numbers = {},
+            const std::string& text = {});
+void recordColored(const std::string& name, std::vector<double> numbers, ALLEGRO_COLOR color,
+                   const std::string& text = {});
+
+// Stops the test program: the real library would crash or abort here.
+[[noreturn]] void misuse(const std::string& message);
+
+// True when `what` was made to fail with standin::fail.
+bool failing(const std::string& what);
+
+// The open window, or null when there is none.
+ALLEGRO_DISPLAY* liveDisplay();
+// The latest timer created and not yet destroyed, or null.
+ALLEGRO_TIMER* currentTimer();
+// The keyboard's and the mouse's event sources, or null when not installed.
+ALLEGRO_EVENT_SOURCE* keyboardSource();
+ALLEGRO_EVENT_SOURCE* mouseSource();
+// Whether al_install_system has succeeded.
+bool systemInstalled();
+
+void resetObjects();
+void resetScript();
+
+} // namespace standin::detail
