@@ -19,6 +19,18 @@ import make_assets  # noqa: E402
 FONT = os.path.join(ASSETS, "TPBAFK-Regular.otf")
 PRINTABLE = [chr(c) for c in range(32, 127)]
 
+# Where the game takes a click on the start screen, inclusive bounds (left, top, right, bottom).
+# Kept here rather than read from the generator, so that moving a button there fails here.
+SPEED_BUTTONS = {
+    10: (170, 184, 200, 214),
+    15: (205, 184, 235, 214),
+    20: (240, 184, 270, 214),
+    25: (275, 184, 305, 214),
+    30: (310, 184, 340, 214),
+}
+START_BUTTON = (177, 233, 300, 273)
+HELP_HOTSPOT = (333, 9, 350, 26)
+
 
 def picture(name):
     with Image.open(os.path.join(ASSETS, name)) as image:
@@ -94,7 +106,7 @@ class Pictures(unittest.TestCase):
         self.assertEqual((low, high), (0, 255))
         # Over the button for 15, every pixel of the number stays white.
         start = picture("start.png").convert("RGBA")
-        left, top, right, bottom = make_assets.SPEED_BUTTONS[15]
+        left, top, right, bottom = SPEED_BUTTONS[15]
         button = start.crop((left, top, right + 1, bottom + 1))
         covered = button.copy()
         covered.alpha_composite(star, (0, 0))
@@ -121,8 +133,8 @@ class StartScreenHitRectangles(unittest.TestCase):
             self.assertEqual(self.start.getpixel(point), surround, f"{point} outside {box}")
 
     def test_every_rectangle_is_drawn_to_its_bounds(self):
-        cases = [(f"speed {level}", box) for level, box in make_assets.SPEED_BUTTONS.items()]
-        cases += [("start", make_assets.START_BUTTON), ("help", make_assets.HELP_HOTSPOT)]
+        cases = [(f"speed {level}", box) for level, box in SPEED_BUTTONS.items()]
+        cases += [("start", START_BUTTON), ("help", HELP_HOTSPOT)]
         for label, box in cases:
             with self.subTest(label):
                 surround = self.start.getpixel((box[0] - 2, (box[1] + box[3]) // 2))
@@ -130,7 +142,7 @@ class StartScreenHitRectangles(unittest.TestCase):
                 self.assertBoxMatchesBounds(box, surround)
 
     def test_gaps_between_speed_buttons_are_plain_background(self):
-        boxes = sorted(make_assets.SPEED_BUTTONS.values())
+        boxes = sorted(SPEED_BUTTONS.values())
         for before, after in zip(boxes, boxes[1:]):
             for x in range(before[2] + 1, after[0]):
                 for y in range(before[1], before[3] + 1):
@@ -138,13 +150,26 @@ class StartScreenHitRectangles(unittest.TestCase):
 
     def test_each_speed_button_shows_its_number(self):
         # The button's interior, compared with the number drawn alone in white.
-        for level, box in make_assets.SPEED_BUTTONS.items():
+        for level, box in SPEED_BUTTONS.items():
             with self.subTest(level=level):
                 expected = Image.new("RGB", self.start.size, make_assets.BAR)
                 make_assets.drawLabelInBox(expected, box, str(level), make_assets.WHITE, 2, dy=2)
                 left, top, right, bottom = box
                 inner = (left + 2, top + 2, right - 1, bottom - 1)
                 self.assertEqual(self.start.crop(inner).tobytes(), expected.crop(inner).tobytes())
+
+
+class HelpPage(unittest.TestCase):
+    def test_page_is_self_contained_and_covers_the_essentials(self):
+        with open(os.path.join(ASSETS, "Readme.htm"), encoding="utf-8") as page:
+            text = page.read()
+        lowered = text.lower()
+        for outside in ["<script", "src=", "href=", "url(", "@import", "<link", "http:", "https:"]:
+            self.assertNotIn(outside, lowered)
+        for needed in ["record.mvr", "Space", "F1", "Esc", "<kbd>R</kbd>", "white", "target"]:
+            self.assertIn(needed, text)
+        for speed, points in [(10, 1), (15, 2), (20, 3), (25, 4), (30, 5)]:
+            self.assertIn(f"<tr><td>{speed}</td><td>{points}</td></tr>", text)
 
 
 class FontThroughFreeType(unittest.TestCase):
