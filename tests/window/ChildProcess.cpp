@@ -5,6 +5,7 @@
 #include <cstdlib>
 #include <cstring>
 #include <fcntl.h>
+#include <map>
 #include <stdexcept>
 #include <sys/wait.h>
 #include <thread>
@@ -113,19 +114,19 @@ void ChildProcess::stop() {
 
 std::vector<std::string> ChildProcess::environmentWith(
     const std::vector<std::pair<std::string, std::optional<std::string>>>& changes) {
+    // A later change of the same variable wins over an earlier one.
+    std::map<std::string, std::optional<std::string>> changed;
+    for (const auto& [name, value] : changes) {
+        changed[name] = value;
+    }
     std::vector<std::string> result;
     for (char** e = environ; *e != nullptr; ++e) {
         std::string entry(*e);
-        std::string name = entry.substr(0, entry.find('='));
-        bool changed = false;
-        for (const auto& change : changes) {
-            changed = changed || change.first == name;
-        }
-        if (!changed) {
+        if (changed.count(entry.substr(0, entry.find('='))) == 0) {
             result.push_back(entry);
         }
     }
-    for (const auto& [name, value] : changes) {
+    for (const auto& [name, value] : changed) {
         if (value) {
             result.push_back(name + "=" + *value);
         }

@@ -32,7 +32,8 @@ class ChildProcess {
     void stop();
     pid_t pid() const { return pid_; }
 
-    // The tests' environment with the given variables replaced, added or (value nullopt) removed.
+    // The tests' environment with the given variables replaced, added or (value nullopt) removed;
+    // when a variable is named twice, the later change wins.
     static std::vector<std::string>
     environmentWith(const std::vector<std::pair<std::string, std::optional<std::string>>>& changes);
 

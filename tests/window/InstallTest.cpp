@@ -9,10 +9,13 @@ namespace fs = std::filesystem;
 
 namespace {
 
-// Installs the build into `prefix`; the install's own output goes to `log`.
+// Installs the build into `prefix`; the install's own output goes to `log`. Naming the default
+// component keeps the build folder's install_manifest.txt, which lists the player's own
+// install for uninstalling, from being overwritten with the test's.
 int installInto(const fs::path& prefix, const fs::path& log) {
     ChildProcess::Options options;
-    options.argv = {CMAKE_PROGRAM, "--install", BUILD_DIR, "--prefix", prefix.string()};
+    options.argv = {CMAKE_PROGRAM,   "--install",   BUILD_DIR,    "--prefix",
+                    prefix.string(), "--component", "Unspecified"};
     options.environment = ChildProcess::environmentWith({});
     options.outputFile = log.string();
     options.errorFile = log.string() + ".err";

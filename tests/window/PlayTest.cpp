@@ -10,28 +10,20 @@ struct WallCase {
     const char* picture; // what a score of 0 or 1 earns against that record
 };
 
+void PrintTo(const WallCase& c, std::ostream* out) {
+    *out << "record " << c.storedRecord << ", " << c.picture;
+}
+
 class RunIntoWall : public WindowTest, public ::testing::WithParamInterface<WallCase> {};
 
 } // namespace
 
-TEST_P(RunIntoWall, firstFrameThenWallThenEndPictureThenStartScreen) {
+TEST_P(RunIntoWall, headRunsLeftIntoTheWallThenEndPictureThenStartScreen) {
     const WallCase& c = GetParam();
     PlayFolder::write(folder().game() / "record.mvr", recordBytes(c.storedRecord));
     start();
     ASSERT_EQ(waitForScreen(startScreen(), 5s), "");
     clickStart();
-
-    Frame first = waitForGameFrame();
-    ASSERT_TRUE(isGameFrame(first)) << "no game frame";
-    auto head = headOf(first);
-    EXPECT_EQ(head->x1, 170);
-    EXPECT_EQ(head->y1, 190);
-    EXPECT_EQ(head->x2, 180);
-    EXPECT_EQ(head->y2, 200);
-    // The field is the clear colour but for the head and a food cell.
-    Frame::Box field{0, 20, windowWidth, windowHeight};
-    EXPECT_GE(first.count(clearColour, field), 360 * 380 - 200);
-    auto started = std::chrono::steady_clock::now();
 
     // The end picture over a field without the snake: the status bar above is left open.
     Frame ended = unknownFrame();
@@ -42,9 +34,34 @@ TEST_P(RunIntoWall, firstFrameThenWallThenEndPictureThenStartScreen) {
         }
     }
     ended = withPicture(ended, c.picture, 0, 140);
-    EXPECT_EQ(waitForScreen(ended, 6s), "") << c.picture;
+
+    // Follow the head to the wall. The renderer may show a frame late, so the first frame is
+    // not always caught; but no frame may show the head still on its start cell (180, 190).
+    std::vector<Frame::Box> heads;
+    std::optional<std::chrono::steady_clock::time_point> started;
+    Frame last = waitForFrame(
+        [&](const Frame& frame) {
+            if (isGameFrame(frame)) {
+                started = started.value_or(std::chrono::steady_clock::now());
+                heads.push_back(*headOf(frame));
+                return false;
+            }
+            return differences(frame, ended).empty();
+        },
+        8s);
+    ASSERT_EQ(differences(last, ended), "") << c.picture;
     auto endShown = std::chrono::steady_clock::now();
-    EXPECT_GT(endShown - started, 1500ms) << "18 cells at 10 a second";
+    ASSERT_FALSE(heads.empty()) << "no game frame";
+    EXPECT_LE(heads.front().x1, 170);
+    EXPECT_GE(heads.front().x1, 150) << "the first frames come with the first ticks";
+    EXPECT_LE(heads.back().x1, 20) << "the head reached the wall";
+    for (const Frame::Box& head : heads) {
+        EXPECT_EQ(head.x1 % 10, 0);
+        EXPECT_EQ(head.x2, head.x1 + 10);
+        EXPECT_EQ(head.y1, 190);
+        EXPECT_EQ(head.y2, 200);
+    }
+    EXPECT_GT(endShown - *started, 1500ms) << "17 more cells at 10 a second";
 
     EXPECT_EQ(waitForScreen(startScreen(), 8s), "");
     auto back = std::chrono::steady_clock::now() - endShown;
@@ -63,7 +80,11 @@ TEST_P(RunIntoWall, firstFrameThenWallThenEndPictureThenStartScreen) {
 }
 
 INSTANTIATE_TEST_SUITE_P(StoredRecord, RunIntoWall,
-                         ::testing::Values(WallCase{5, "Lose.png"}, WallCase{-1, "Win.png"}));
+                         ::testing::Values(WallCase{5, "Lose.png"}, WallCase{-1, "Win.png"}),
+                         [](const auto& info) {
+                             return info.param.storedRecord > 1 ? std::string("belowTheRecord")
+                                                                : std::string("aboveTheRecord");
+                         });
 
 TEST_F(WindowTest, spacePausesAndAnArrowResumesAndSteers) {
     start();

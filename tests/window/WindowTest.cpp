@@ -98,9 +98,14 @@ std::string WindowTest::waitForScreen(const Frame& expected, std::chrono::millis
 }
 
 bool WindowTest::isGameFrame(const Frame& frame) {
-    // The status bar's top rows hold no text, and the head is somewhere on the field.
+    // The status bar's top rows hold no text; the field is the clear colour but for the snake
+    // and the food; and the head is on it.
     Frame::Box top{0, 0, windowWidth, 3};
-    return frame.count(barColour, top) == windowWidth * 3 && headOf(frame).has_value();
+    Frame::Box field{0, 20, windowWidth, windowHeight};
+    int snakeAndFood = 2000;
+    return frame.count(barColour, top) == windowWidth * 3 &&
+           frame.count(clearColour, field) >= windowWidth * (windowHeight - 20) - snakeAndFood &&
+           headOf(frame).has_value();
 }
 
 Frame WindowTest::waitForGameFrame(std::chrono::milliseconds timeout) {
