@@ -1,0 +1,43 @@
+#include "ModelTick.h"
+
+#include "AllocationCounter.h"
+#include "FieldTour.h"
+#include "Snake.h"
+
+void tickBenchmark(benchmark::State& state, void (*clearLog)()) {
+    static const FieldTour tour;
+    const int length = static_cast<int>(state.range(0));
+    Snake snake;
+    tour.lay(snake, length);
+    // Keeps the drawing log to a few thousand calls between clearings.
+    const long batch = 4096 / (length + 1) + 1;
+    long sinceClear = 0;
+    bool collided = false;
+    std::size_t allocations = 0;
+    for (auto _ : state) {
+        const std::size_t before = AllocationCounter::count();
+        collided |= snake.collides();
+        benchmark::DoNotOptimize(snake.eat(30));
+        snake.move(tour.directionFrom(snake.head));
+        allocations += AllocationCounter::count() - before;
+        if (++sinceClear == batch) {
+            state.PauseTiming();
+            clearLog();
+            sinceClear = 0;
+            state.ResumeTiming();
+        }
+    }
+    if (collided)
+        state.SkipWithError("the snake collided: the tour is broken");
+    state.counters["allocs/tick"] =
+        benchmark::Counter(static_cast<double>(allocations), benchmark::Counter::kAvgIterations);
+    state.counters["segments"] = length;
+}
+
+void registerTickBenchmarks(const char* name, void (*clearLog)()) {
+    benchmark::RegisterBenchmark(name, tickBenchmark, clearLog)
+        ->Arg(0)
+        ->Arg(100)
+        ->Arg(1000)
+        ->Arg(1367);
+}
