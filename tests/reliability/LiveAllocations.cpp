@@ -6,12 +6,19 @@
 
 namespace {
 std::atomic<long> live{0};
+void (*probe)() = nullptr;
+bool probing = false;
 
 void* allocate(std::size_t size) {
     void* memory = std::malloc(size == 0 ? 1 : size);
     if (memory == nullptr)
         throw std::bad_alloc();
     ++live;
+    if (probe && !probing) {
+        probing = true;
+        probe();
+        probing = false;
+    }
     return memory;
 }
 
@@ -25,6 +32,10 @@ void release(void* memory) {
 
 long liveAllocations::count() {
     return live.load();
+}
+
+void liveAllocations::setHook(void (*hook)()) {
+    probe = hook;
 }
 
 void* operator new(std::size_t size) {

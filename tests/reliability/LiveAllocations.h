@@ -9,4 +9,8 @@ namespace liveAllocations {
 // Objects allocated with new and not yet deleted.
 long count();
 
+// Calls `hook` on every allocation from now on (null: none). The hook must not allocate; it
+// serves as a probe that runs deep inside whatever code allocates, such as a recorded call.
+void setHook(void (*hook)());
+
 } // namespace liveAllocations
