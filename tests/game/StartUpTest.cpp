@@ -55,3 +55,116 @@ TEST_F(StartUp, closingOnTheFirstScreenReleasesEverythingOnceAndPausesTheConsole
     // The record is loaded last: a missing file is created empty.
     EXPECT_TRUE(recordFileExists());
 }
+
+TEST_F(StartUp, severalGamesThenCloseCreateAndDestroyEachObjectOnce) {
+    // Three games: ended with R, by a collision, with R again; then the window is closed.
+    startGameAt(30);
+    standin::ticks(2);
+    standin::keyDown(ALLEGRO_KEY_R);
+    startGameAt(10);
+    standin::ticks(20);
+    click::start();
+    standin::ticks(1);
+    standin::keyDown(ALLEGRO_KEY_R);
+    standin::closeWindow();
+    EXPECT_EQ(runProgram(), 0);
+
+    EXPECT_TRUE(standin::liveObjects().empty());
+    EXPECT_EQ(standin::callsNamed("al_create_timer").size(), 3u);
+    EXPECT_EQ(standin::callsNamed("al_destroy_timer").size(), 3u);
+    EXPECT_EQ(standin::callsNamed("al_destroy_display").size(), 1u);
+    EXPECT_EQ(standin::callsNamed("al_destroy_bitmap").size(), 6u);
+    EXPECT_EQ(standin::callsNamed("al_destroy_font").size(), 1u);
+    EXPECT_EQ(standin::callsNamed("al_destroy_event_queue").size(), 1u);
+    // The last game's timer goes with the rest, just before the final key press.
+    const std::vector<std::string> tail = describedFrom("al_destroy_display");
+    ASSERT_GE(tail.size(), 2u);
+    EXPECT_EQ(tail[tail.size() - 2], "al_destroy_timer 0.1");
+    EXPECT_EQ(tail.back(), "pauseConsole");
+}
+
+// Plays through every picture and text: stars, pause, a restart, the win picture after a
+// collision, the restart screen and the lose picture on Escape.
+static void scriptEveryPicture() {
+    startGameAt(15);
+    standin::ticks(2);
+    standin::keyDown(ALLEGRO_KEY_SPACE);
+    standin::keyDown(ALLEGRO_KEY_LEFT);
+    standin::keyDown(ALLEGRO_KEY_R);
+    startGameAt(10);
+    standin::ticks(20);
+    startGameAt(10);
+    standin::ticks(1);
+    standin::keyDown(ALLEGRO_KEY_ESCAPE);
+}
+
+static bool drawn(const std::string& file) {
+    for (const standin::Call& call : standin::callsNamed("al_draw_bitmap"))
+        if (call.text == file)
+            return true;
+    return false;
+}
+
+TEST_F(StartUp, aMissingFileIsReportedOnceAndNeverHandedToTheLibrary) {
+    const char* const files[] = {"icon.png",  "pause.png", "Lose.png",          "Win.png",
+                                 "start.png", "star.png",  "TPBAFK-Regular.otf"};
+    for (const std::string missing : files) {
+        SCOPED_TRACE(missing);
+        standin::reset();
+        scriptEveryPicture();
+        standin::fail(missing);
+        // The stand-in aborts the program on a null picture or font given to the library.
+        EXPECT_EQ(runProgram(), 0);
+        EXPECT_EQ(errors, "morvane: cannot load \"" + missing + "\"\n");
+
+        // Every other file is loaded and used; nothing is done with the missing one.
+        for (const std::string file : files) {
+            const bool used =
+                file == "icon.png"             ? !standin::callsNamed("al_set_display_icon").empty()
+                : file == "TPBAFK-Regular.otf" ? !standin::callsNamed("al_draw_textf").empty()
+                                               : drawn(file);
+            EXPECT_EQ(used, file != missing) << file;
+        }
+        EXPECT_EQ(standin::callsNamed("al_register_event_source").size(), 3u + 3u);
+        EXPECT_TRUE(standin::liveObjects().empty());
+        EXPECT_EQ(standin::callsNamed("pauseConsole").size(), 1u);
+    }
+}
+
+TEST_F(StartUp, aDeviceThatCannotBeInstalledIsNotRegistered) {
+    struct Case {
+        const char* device;
+        std::vector<std::string> registered;
+    };
+    const Case cases[] = {
+        {"al_install_mouse", {"keyboard", "display"}},
+        {"al_install_keyboard", {"display", "mouse"}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.device);
+        standin::reset();
+        standin::fail(c.device);
+        EXPECT_EQ(runProgram(), 0);
+        std::vector<std::string> registered;
+        for (const standin::Call& call : standin::callsNamed("al_register_event_source"))
+            registered.push_back(call.text);
+        EXPECT_EQ(registered, c.registered);
+        EXPECT_TRUE(standin::liveObjects().empty());
+    }
+}
+
+TEST_F(StartUp, withoutTheLibraryOrTheWindowTheProgramSaysSoAndExitsWithOne) {
+    for (const std::string cause : {"al_install_system", "al_create_display"}) {
+        SCOPED_TRACE(cause);
+        standin::reset();
+        standin::fail(cause);
+        click::start();
+        EXPECT_EQ(runProgram(), 1);
+        EXPECT_EQ(errors, "morvane: cannot open the 360x400 window; is DISPLAY set?\n");
+        EXPECT_TRUE(standin::liveObjects().empty());
+        EXPECT_TRUE(standin::callsNamed("pauseConsole").empty());
+        EXPECT_TRUE(standin::callsNamed("al_wait_for_event").empty());
+        EXPECT_TRUE(standin::frames().empty());
+        EXPECT_TRUE(standin::callsNamed("al_load_bitmap").empty());
+    }
+}

@@ -1,6 +1,7 @@
 #include "RandomStandin.h"
 
 #include <cstddef>
+#include <cstdio>
 #include <cstdlib>
 
 namespace {
@@ -20,6 +21,14 @@ extern "C" void srand(unsigned) noexcept {
 }
 
 extern "C" int rand() noexcept {
+    // A sequence that never gives what the program draws for (white only, say, where white is
+    // refused) would hang the test; stop it instead.
+    if (position > 1000000) {
+        std::fputs("random stand-in: a million numbers without a reseed; the sequence never gives "
+                   "what the program draws for\n",
+                   stderr);
+        std::abort();
+    }
     const int number = sequence[position % sequence.size()];
     ++position;
     return number;

@@ -9,7 +9,9 @@
 namespace standin {
 
 // The numbers rand returns, in a cycle. The default, {5, 5, 2}, puts the food on column 5,
-// row 5, (50, 70), in yellow, and makes the target colour yellow too.
+// row 5, (50, 70), in yellow, and makes the target colour yellow too. The parities of the first
+// three numbers give the colours (odd 255, even 0): they must be neither all odd nor all even, or
+// the target colour, which is never black or white, is never found.
 void setRandom(std::vector<int> numbers);
 
 } // namespace standin
