@@ -1,16 +1,19 @@
 // A board whose every cell, or every cell but one, is covered by the body: food placement must
 // come back promptly, and the game's rules must go on working.
 
+#include "Game.h"
 #include "Snake.h"
 
 #include "AllegroStandin.h"
+#include "RunWithin.h"
+#include "ScratchFolder.h"
 
 #include <gtest/gtest.h>
 
-#include <sys/wait.h>
-#include <unistd.h>
-
-#include <functional>
+#include <algorithm>
+#include <csignal>
+#include <string>
+#include <vector>
 
 namespace {
 
@@ -32,21 +35,6 @@ void fillBoard(Snake& snake, int freeColumn, int freeRow) {
             segment.setY2(20 + 10 * row + 10);
             snake.body.push(segment);
         }
-}
-
-// Runs `check` in a child process that is killed after `seconds`; a hang shows as a failure
-// here instead of a stuck test run. Returns the child's exit code, or -signal.
-int runWithin(unsigned seconds, const std::function<int()>& check) {
-    pid_t child = fork();
-    if (child == 0) {
-        alarm(seconds);
-        _exit(check());
-    }
-    int status = 0;
-    waitpid(child, &status, 0);
-    if (WIFSIGNALED(status))
-        return -WTERMSIG(status);
-    return WEXITSTATUS(status);
 }
 
 const unsigned limitSeconds = 20;
@@ -92,6 +80,35 @@ TEST(FullBoard, placeFoodReturnsOnAFullBoardAndTheNextTickCollides) {
     EXPECT_NE(result, -SIGALRM) << "placeFood did not return within " << limitSeconds << " s";
     EXPECT_EQ(result, 0) << (result == 2 || result == 3 ? "the head on a full board must collide"
                                                         : "the child failed");
+}
+
+// The head's start cell is the one free cell: the first food lies under the head and is eaten
+// on the first tick, after which no cell is free; the head then steps onto a segment and the
+// second tick ends the game by collision, with the score saved and the win picture shown.
+TEST(FullBoard, aGameOnAFullBoardPlaysOnUntilTheCollision) {
+    int result = runWithin(limitSeconds, [] {
+        ScratchFolder folder;
+        standin::reset();
+        standin::ticks(5);
+        Game game;
+        if (!game.init())
+            return 2;
+        fillBoard(game.snake, 18, 17);
+        const GameEnd end = game.play(10);
+        const std::vector<std::string> log = standin::describe(standin::calls());
+        game.release();
+        if (end != GameEnd::toStartScreen || game.snake.score != 1)
+            return 3;
+        if (std::count(log.begin(), log.end(), "clear 54 54 54") != 2)
+            return 4;
+        if (std::count(log.begin(), log.end(), "bitmap Win.png 0 140") != 1 ||
+            std::count(log.begin(), log.end(), "rest 3") != 1)
+            return 5;
+        return 0;
+    });
+    EXPECT_NE(result, -SIGALRM) << "the game did not end within " << limitSeconds << " s";
+    EXPECT_EQ(result, 0) << "2: no window, 3: wrong ending or score, 4: not two tick frames, "
+                            "5: no win picture and 3 s wait";
 }
 
 } // namespace

@@ -1,0 +1,102 @@
+// Each picture and the font missing in turn, and all of them at once: the program warns once per
+// file, never draws what is not there, and two whole games are still played.
+
+#include "Game.h"
+
+#include "AllegroStandin.h"
+#include "RandomStandin.h"
+#include "ScratchFolder.h"
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <string>
+#include <vector>
+
+namespace {
+
+const std::vector<std::string> allAssets = {
+    "icon.png", "pause.png", "Lose.png", "Win.png", "start.png", "star.png", "TPBAFK-Regular.otf"};
+
+struct Missing {
+    const char* name;
+    std::vector<std::string> files;
+};
+
+std::ostream& operator<<(std::ostream& out, const Missing& missing) {
+    return out << missing.name;
+}
+
+int count(const std::vector<std::string>& lines, const std::string& line) {
+    return static_cast<int>(std::count(lines.begin(), lines.end(), line));
+}
+
+bool drawnAnywhere(const std::string& file) {
+    for (const standin::Call& call : standin::calls())
+        if (call.name == "al_draw_bitmap" && call.text == file)
+            return true;
+    return false;
+}
+
+// Two games: one at speed 15 with a pause, run into the left wall (the win picture, score 0
+// ties the empty record); one left with Escape (the lose picture).
+void scriptTwoGames() {
+    standin::click(220, 199);
+    standin::click(238, 253);
+    standin::keyDown(ALLEGRO_KEY_SPACE);
+    standin::keyDown(ALLEGRO_KEY_LEFT);
+    standin::ticks(20);
+    standin::click(238, 253);
+    standin::ticks(3);
+    standin::keyDown(ALLEGRO_KEY_ESCAPE);
+}
+
+class MissingAssetTest : public ::testing::TestWithParam<Missing> {};
+
+TEST_P(MissingAssetTest, warnsOnceAndTheGamesStillRunToTheirEnd) {
+    ScratchFolder folder;
+    standin::reset();
+    standin::setRandom({5, 5, 2});
+    for (const std::string& file : GetParam().files)
+        standin::fail(file);
+    scriptTwoGames();
+
+    ::testing::internal::CaptureStderr();
+    const int status = runGame();
+    const std::string errors = ::testing::internal::GetCapturedStderr();
+
+    EXPECT_EQ(status, 0);
+    std::string warnings;
+    for (const std::string& file : allAssets)
+        if (std::count(GetParam().files.begin(), GetParam().files.end(), file))
+            warnings += "morvane: cannot load \"" + file + "\"\n";
+    EXPECT_EQ(errors, warnings);
+
+    const std::vector<std::string> log = standin::describe(standin::calls());
+    for (const std::string& file : allAssets) {
+        const bool missing = std::count(GetParam().files.begin(), GetParam().files.end(), file);
+        if (file == "TPBAFK-Regular.otf" || file == "icon.png")
+            continue;
+        EXPECT_EQ(drawnAnywhere(file), !missing) << file;
+    }
+    const bool fontMissing = std::count(GetParam().files.begin(), GetParam().files.end(),
+                                        std::string("TPBAFK-Regular.otf"));
+    EXPECT_EQ(standin::callsNamed("al_draw_textf").empty(), fontMissing);
+
+    // Both games ran: 23 tick frames, the end of the first by collision, the second by Escape.
+    EXPECT_EQ(count(log, "clear 54 54 54"), 23);
+    EXPECT_EQ(count(log, "rest 3"), 1);
+    EXPECT_EQ(count(log, "rest 1"), 1);
+    EXPECT_EQ(standin::callsNamed("al_create_timer").size(), 2u);
+    EXPECT_TRUE(standin::liveObjects().empty());
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    EachInTurn, MissingAssetTest,
+    ::testing::Values(Missing{"icon", {"icon.png"}}, Missing{"pause", {"pause.png"}},
+                      Missing{"lose", {"Lose.png"}}, Missing{"win", {"Win.png"}},
+                      Missing{"start", {"start.png"}}, Missing{"star", {"star.png"}},
+                      Missing{"font", {"TPBAFK-Regular.otf"}}, Missing{"all", allAssets}),
+    [](const ::testing::TestParamInfo<Missing>& info) { return std::string(info.param.name); });
+
+} // namespace
