@@ -1,0 +1,179 @@
+"""Prints the performance table from the benchmark JSON files and the probe's result lines.
+
+Usage: report.py RESULTS_DIR
+
+RESULTS_DIR holds model.json, tick.json and bitmap.json (Google Benchmark, with repetitions) and
+process.txt, lines of "<label> name=value ...", one per probe run.
+"""
+
+import json
+import os
+import statistics
+import sys
+
+
+def load_benchmarks(path):
+    """Median real time in microseconds and counters by benchmark name."""
+    if not os.path.exists(path):
+        return {}
+    with open(path) as f:
+        data = json.load(f)
+    found = {}
+    for run in data["benchmarks"]:
+        if run.get("run_type") == "aggregate" and run.get("aggregate_name") != "median":
+            continue
+        name = run.get("run_name", run["name"])
+        scale = {"ns": 1e-3, "us": 1.0, "ms": 1e3, "s": 1e6}[run.get("time_unit", "ns")]
+        found[name] = {"us": run["real_time"] * scale, "allocs": run.get("allocs/tick")}
+    return found
+
+
+def load_process(path):
+    """Probe results: label -> list of dicts of floats."""
+    runs = {}
+    if not os.path.exists(path):
+        return runs
+    with open(path) as f:
+        for line in f:
+            words = line.split()
+            if not words:
+                continue
+            fields = {}
+            for word in words[1:]:
+                key, _, value = word.partition("=")
+                try:
+                    fields[key] = float(value)
+                except ValueError:
+                    fields[key] = value
+            runs.setdefault(words[0], []).append(fields)
+    return runs
+
+
+def median(runs, key):
+    values = [run[key] for run in runs if isinstance(run.get(key), float)]
+    return statistics.median(values) if values else None
+
+
+def verdict(ok):
+    return "met" if ok else "MISSED"
+
+
+def micro_table(results):
+    model, tick, bitmap = (load_benchmarks(os.path.join(results, name))
+                           for name in ("model.json", "tick.json", "bitmap.json"))
+    rows = []
+    for length in (0, 100, 1000, 1367):
+        own = tick.get(f"ModelTick/{length}")
+        standin = model.get(f"StandinTick/{length}")
+        draw_only = model.get(f"StandinDraw/{length}")
+        real = bitmap.get(f"BitmapTick/{length}")
+        rows.append((length, own, standin, draw_only, real))
+    print("Model tick (collides, eat, move), median of the repetitions, microseconds")
+    print(f"{'segments':>8} {'model alone':>12} {'per seg ns':>10} {'allocs':>7}"
+          f" {'stand-in':>10} {'its log':>10} {'mem bitmap':>11} {'allocs':>7}")
+    for length, own, standin, draw_only, real in rows:
+        def us(entry):
+            return f"{entry['us']:.3f}" if entry else "-"
+
+        per = f"{own['us'] * 1000 / length:.1f}" if own and length else "-"
+        own_allocs = f"{own['allocs']:.0f}" if own and own["allocs"] is not None else "-"
+        real_allocs = f"{real['allocs']:.0f}" if real and real["allocs"] is not None else "-"
+        print(f"{length:>8} {us(own):>12} {per:>10} {own_allocs:>7} {us(standin):>10}"
+              f" {us(draw_only):>10} {us(real):>11} {real_allocs:>7}")
+    full = rows[-1][1]
+    if full:
+        print(f"Goal: model work under 5 us at 1367 segments: {full['us']:.2f} us,"
+              f" {verdict(full['us'] < 5.0)}")
+    allocs = [r[1]["allocs"] for r in rows if r[1] and r[1]["allocs"] is not None]
+    if allocs:
+        print(f"Goal: no heap allocation in a tick that does not grow the snake:"
+              f" {max(allocs):.0f} per tick, {verdict(max(allocs) == 0)}")
+    print()
+    print("Food placement and the record file, microseconds")
+    for name, label in (("PlaceFood/0", "placeFood, empty body"),
+                        ("PlaceFood/1367", "placeFood, one free cell"),
+                        ("PlaceFood/1368", "placeFood, no free cell"),
+                        ("LoadRecord", "loadRecord"),
+                        ("SaveRecord/beats", "saveRecord, score beats the record"),
+                        ("SaveRecord/below", "saveRecord, score below the record")):
+        entry = model.get(name)
+        if not entry:
+            continue
+        goal = ""
+        if name in ("PlaceFood/1367", "PlaceFood/1368"):
+            goal = f"   goal under 50 us: {verdict(entry['us'] < 50.0)}"
+        print(f"  {label:<38} {entry['us']:>9.2f}{goal}")
+    print()
+
+
+def process_table(results):
+    runs = load_process(os.path.join(results, "process.txt"))
+    if not runs:
+        return
+    print("Whole process under Xvfb, medians over the runs, ratio = game / bare")
+
+    def cpu(label):
+        key = "perf_cpu_ms" if median(runs.get(label, []), "perf_cpu_ms") is not None else None
+        if key:
+            return median(runs[label], key), "perf task-clock"
+        value = median(runs.get(label, []), "proc_cpu_s")
+        return (value * 1000 if value is not None else None), "/proc utime+stime"
+
+    def line(what, game, bare, unit, goal, limit, difference=False):
+        if game is None or bare is None:
+            print(f"  {what:<44} no figures")
+            return
+        if difference:
+            ratio = f"{game - bare:+.1f} {unit}"
+            ok = game - bare <= limit
+        elif bare > 0:
+            ratio = f"{game / bare:.2f} x"
+            ok = game / bare <= limit
+        else:
+            ratio = "n/a"
+            ok = game <= limit
+        print(f"  {what:<44} {game:>10.2f} {bare:>10.2f} {unit:<4} {ratio:>10}   {goal}:"
+              f" {verdict(ok)}")
+
+    print(f"  {'':<44} {'game':>10} {'bare':>10}")
+    line("launch to first shown frame", median(runs.get("launch-game", []), "first_frame_s"),
+         median(runs.get("launch-bare", []), "first_frame_s"), "s", "within 1.3 x", 1.3)
+    idle_game, source = cpu("idle-game")
+    idle_bare, _ = cpu("idle-bare")
+    seconds = median(runs.get("idle-game", []), "span_s") or 10.0
+    line(f"CPU, start screen idle {seconds:.0f} s ({source})", idle_game, idle_bare, "ms",
+         "about zero (under 10 ms)", 10.0 if not idle_bare else 10.0 / idle_bare)
+    switches = "perf_switches" if median(runs.get("idle-game", []), "perf_switches") is not None \
+        else "proc_switches"
+    line(f"wake-ups (context switches), idle {seconds:.0f} s",
+         median(runs.get("idle-game", []), switches), median(runs.get("idle-bare", []), switches),
+         "", "no more than the bare program's (+20%)",
+         1.2 if median(runs.get("idle-bare", []), switches) else 0.0)
+    play_game, source = cpu("play-game")
+    play_bare, _ = cpu("play-bare")
+    line(f"CPU, speed 30 for {seconds:.0f} s ({source})", play_game, play_bare, "ms",
+         "within 1.2 x", 1.2)
+    line("wake-ups (context switches), speed 30",
+         median(runs.get("play-game", []), switches), median(runs.get("play-bare", []), switches),
+         "", "for information", float("inf"))
+    rss_game = max((median(runs.get(l, []), "maxrss_kb") or 0) for l in ("idle-game", "play-game"))
+    rss_bare = max((median(runs.get(l, []), "maxrss_kb") or 0) for l in ("idle-bare", "play-bare"))
+    line("peak memory, max RSS (time -v)", rss_game / 1024, rss_bare / 1024, "MB",
+         "within 10 MB", 10.0, difference=True)
+    alive = [run.get("alive") for run in runs.get("play-game", [])]
+    dead = sum(1 for a in alive if a != 1.0)
+    print(f"  game still playing at the end of each speed-30 run: {len(alive) - dead} of"
+          f" {len(alive)}")
+    failed = sum(1 for label in runs for run in runs[label] if "error" in run)
+    if failed:
+        print(f"  runs that failed to show a first frame: {failed}")
+
+
+def main():
+    results = sys.argv[1]
+    micro_table(results)
+    process_table(results)
+
+
+if __name__ == "__main__":
+    main()
