@@ -26,6 +26,10 @@ void GameFixture::writeRecordFile(const std::vector<unsigned char>& bytes) {
                static_cast<std::streamsize>(bytes.size()));
 }
 
+void GameFixture::removeRecordFile() {
+    std::filesystem::remove_all(workDir / "record.mvr");
+}
+
 std::vector<unsigned char> GameFixture::recordFileBytes() const {
     std::ifstream file(workDir / "record.mvr", std::ios::binary);
     return {std::istreambuf_iterator<char>(file), std::istreambuf_iterator<char>()};

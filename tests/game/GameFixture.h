@@ -18,8 +18,9 @@ class GameFixture : public ::testing::Test {
     void SetUp() override;
     void TearDown() override;
 
-    // Writes `bytes` as the record file, or removes it when `bytes` is null.
+    // Writes `bytes` as the record file.
     void writeRecordFile(const std::vector<unsigned char>& bytes);
+    void removeRecordFile();
     // The record file's bytes; empty when it is missing.
     std::vector<unsigned char> recordFileBytes() const;
     bool recordFileExists() const;
