@@ -13,9 +13,7 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
-#include <cerrno>
 #include <cstdio>
-#include <cstring>
 #include <filesystem>
 #include <fstream>
 #include <iterator>
@@ -82,13 +80,14 @@ class Folder {
     Folder() {
         char pattern[] = "/tmp/morvane-record-XXXXXX";
         path = mkdtemp(pattern);
-        if (geteuid() == 0 && chown(path.c_str(), nobody, nobody) != 0)
-            ADD_FAILURE() << "cannot hand " << path << " to nobody: " << std::strerror(errno);
+        // Without it the unprivileged user could not create the record file here.
+        handedToNobody = geteuid() == 0 && chown(path.c_str(), nobody, nobody) == 0;
     }
     ~Folder() { std::filesystem::remove_all(path); }
     std::string file(const char* name) const { return path + "/" + name; }
 
     std::string path;
+    bool handedToNobody = false;
 };
 
 // Makes "record.mvr" as the case says, owned by whoever the game will run as.
@@ -123,13 +122,19 @@ void prepare(const Folder& folder, const RecordCase& c) {
     }
 }
 
-// Gives up root for the user nobody; false when that is impossible.
-bool dropToNobody() {
-    if (geteuid() != 0)
-        return true; // not privileged anyway: permission bits already apply
-    return setgroups(0, nullptr) == 0 && setgid(nobody) == 0 && setuid(nobody) == 0 &&
-           geteuid() == nobody;
+// Only these cases depend on permission bits being honoured.
+bool needsPermissions(Kind kind) {
+    return kind == Kind::readOnly || kind == Kind::notReadable;
 }
+
+// Gives up root for the user nobody; false when that is impossible.
+bool dropToNobody(const Folder& folder) {
+    return folder.handedToNobody && setgroups(0, nullptr) == 0 && setgid(nobody) == 0 &&
+           setuid(nobody) == 0 && geteuid() == nobody;
+}
+
+// Exit code of a child that would have to run a permission case as root.
+const int cannotDrop = 3;
 
 struct Outcome {
     int recordAtStart = 0;
@@ -139,8 +144,11 @@ struct Outcome {
 // In a child process: start-up's loadRecord, the other program's change, then the end of a game
 // with `score`. Reports the two records through a pipe.
 void playInChild(const Folder& folder, const RecordCase& c, int pipeOut) {
-    if (!dropToNobody() || chdir(folder.path.c_str()) != 0)
-        _exit(3);
+    // Not privileged: permission bits apply to the current user already.
+    if (geteuid() == 0 && !dropToNobody(folder) && needsPermissions(c.kind))
+        _exit(cannotDrop);
+    if (chdir(folder.path.c_str()) != 0)
+        _exit(4);
     Outcome outcome;
     {
         Game game;
@@ -164,7 +172,7 @@ void playInChild(const Folder& folder, const RecordCase& c, int pipeOut) {
         outcome.recordAtEnd = game.snake.record;
     }
     if (write(pipeOut, &outcome, sizeof outcome) != sizeof outcome)
-        _exit(4);
+        _exit(5);
     _exit(0);
 }
 
@@ -192,13 +200,17 @@ TEST_P(RecordFileTest, neverCrashesAndNeverLowersTheStoredBest) {
     waitpid(child, &status, 0);
 
     ASSERT_FALSE(WIFSIGNALED(status)) << "the game died of signal " << WTERMSIG(status);
-    ASSERT_NE(WEXITSTATUS(status), 3) << "cannot run as the unprivileged user nobody";
+    if (WEXITSTATUS(status) == cannotDrop)
+        GTEST_SKIP() << "running as root and unable to become the user nobody (65534), so "
+                        "permission bits would not apply";
     ASSERT_EQ(WEXITSTATUS(status), 0);
     ASSERT_EQ(got, static_cast<ssize_t>(sizeof outcome));
     EXPECT_EQ(outcome.recordAtStart, c.recordAtStart) << "record shown during the game";
     EXPECT_EQ(outcome.recordAtEnd, c.recordAtEnd) << "record the end picture compares with";
 
     const std::string record = folder.file("record.mvr");
+    if (c.kind == Kind::notReadable)
+        chmod(record.c_str(), 0644); // so that a test run without root can read what is left
     if (c.after) {
         ASSERT_TRUE(isRegularFile(record)) << "record.mvr should be a file at the end";
         EXPECT_EQ(readBytes(record), *c.after);
