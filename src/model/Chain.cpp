@@ -1,17 +1,5 @@
 #include "Chain.h"
 
-namespace {
-
-// Gives `node` the rectangle of `source`, keeping its colour and links.
-void takeRectangle(Node& node, const Node& source) {
-    node.setX1(source.x1());
-    node.setY1(source.y1());
-    node.setX2(source.x2());
-    node.setY2(source.y2());
-}
-
-} // namespace
-
 Chain::~Chain() {
     while (front != nullptr) {
         Node* older = front->next();
@@ -83,13 +71,4 @@ Node* Chain::clone(const Node& node) {
     copy->setNext(nullptr);
     copy->setPrev(nullptr);
     return copy;
-}
-
-void Chain::shiftRectangles(const Node& lead) {
-    Node vacated = lead;
-    for (Node* node = front; node != nullptr; node = node->next()) {
-        Node former = *node;
-        takeRectangle(*node, vacated);
-        vacated = former;
-    }
 }

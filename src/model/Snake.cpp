@@ -37,18 +37,14 @@ bool sameRectangle(const Node& a, const Node& b) {
     return a.x1() == b.x1() && a.y1() == b.y1() && a.x2() == b.x2() && a.y2() == b.y2();
 }
 
-// Draws every body segment in its own colour, front to tail, so that where two segments share a
-// cell the one nearer the tail is seen.
-void drawBody(Chain& body) {
-    Node segment;
-    for (bool more = body.first(segment); more; more = body.next(segment)) {
-        ALLEGRO_COLOR color = al_map_rgb(static_cast<unsigned char>(segment.red()),
-                                         static_cast<unsigned char>(segment.green()),
-                                         static_cast<unsigned char>(segment.blue()));
-        al_draw_filled_rectangle(static_cast<float>(segment.x1()), static_cast<float>(segment.y1()),
-                                 static_cast<float>(segment.x2()), static_cast<float>(segment.y2()),
-                                 color);
-    }
+// Draws one body segment in its own colour.
+void drawSegment(const Node& segment) {
+    ALLEGRO_COLOR color = al_map_rgb(static_cast<unsigned char>(segment.red()),
+                                     static_cast<unsigned char>(segment.green()),
+                                     static_cast<unsigned char>(segment.blue()));
+    al_draw_filled_rectangle(static_cast<float>(segment.x1()), static_cast<float>(segment.y1()),
+                             static_cast<float>(segment.x2()), static_cast<float>(segment.y2()),
+                             color);
 }
 
 } // namespace
@@ -60,8 +56,9 @@ void Snake::move(int direction) {
     if (body.isEmpty())
         return;
     // The front takes the cell the head has just left, every other segment its predecessor's.
-    body.shiftRectangles(vacated);
-    drawBody(body);
+    // Each segment is drawn as soon as it has moved, front to tail, so that where two segments
+    // share a cell the one nearer the tail is seen; one walk of the body does both.
+    body.shiftRectangles(vacated, drawSegment);
 }
 
 bool Snake::collides() {

@@ -235,9 +235,14 @@ TEST(Chain, shiftRectanglesMovesEachNodeToItsPredecessorsCell) {
     Node scratch;
     chain.first(scratch); // the cursor on the front
     long long made = allocations::made();
-    chain.shiftRectangles(cellNode('K', 0, 20));
+    std::string visited;
+    chain.shiftRectangles(cellNode('K', 0, 20), [&](const Node& node) {
+        visited += letterOf(node.red(), node.green(), node.blue());
+        visited += std::to_string(node.x1());
+    });
     EXPECT_EQ(allocations::made(), made);
-    EXPECT_EQ(afterCursor(chain), 'G') << "the cursor stays where it was";
+    EXPECT_EQ(visited, "R0G10B20") << "each node is visited once moved, front to tail";
+    EXPECT_EQ(afterCursor(chain), '-') << "the cursor ends on the tail, as after a walk";
 
     std::vector<Node> nodes = walk(chain);
     ASSERT_EQ(nodes.size(), 3u);
