@@ -43,14 +43,18 @@ int cellIndex(int x1, int y1) {
     return row * columns + column;
 }
 
-// Marks the grid cells that body segments cover, in one walk of the body.
-void markBody(Chain& body, bool (&occupied)[cells]) {
+// Marks the grid cells that body segments cover, in one walk of the body; returns how many.
+int markBody(Chain& body, bool (&occupied)[cells]) {
+    int count = 0;
     Node segment;
     for (bool more = body.first(segment); more; more = body.next(segment)) {
         int index = cellIndex(segment.x1(), segment.y1());
-        if (index >= 0)
+        if (index >= 0 && !occupied[index]) {
             occupied[index] = true;
+            ++count;
+        }
     }
+    return count;
 }
 
 // The next random candidate cell, continuing the generator's sequence.
@@ -70,17 +74,23 @@ int scanForFree(const bool (&occupied)[cells], int start) {
     return -1;
 }
 
-// A free cell for the food: random candidates first; when the board is nearly full, a scan from
-// the last candidate so that placing always ends quickly. A full board keeps the first candidate.
-int chooseCell(const bool (&occupied)[cells]) {
+// Random candidates drawn before giving up on chance: after that many misses the board is all
+// but full and a scan finds the free cell, so that placing takes microseconds. With a tenth of
+// the board free, 256 misses in a row happen less than once in 10^11 placements.
+const int randomTries = 256;
+
+// A free cell for the food: random candidates first, then a scan from the last candidate. A full
+// board keeps the first candidate, drawn all the same so that the numbers used stay the same.
+int chooseCell(const bool (&occupied)[cells], int occupiedCount) {
     int first = drawCandidate();
+    if (occupiedCount >= cells)
+        return first;
     int candidate = first;
-    for (int tries = 1; occupied[candidate] && tries < cells; ++tries)
+    for (int tries = 1; occupied[candidate] && tries < randomTries; ++tries)
         candidate = drawCandidate();
     if (!occupied[candidate])
         return candidate;
-    int free = scanForFree(occupied, candidate);
-    return free >= 0 ? free : first;
+    return scanForFree(occupied, candidate);
 }
 
 } // namespace
@@ -88,8 +98,7 @@ int chooseCell(const bool (&occupied)[cells]) {
 void Snake::placeFood() {
     seedFromClock();
     bool occupied[cells] = {};
-    markBody(body, occupied);
-    int index = chooseCell(occupied);
+    int index = chooseCell(occupied, markBody(body, occupied));
     int x = cell * (index % columns);
     int y = top + cell * (index / columns);
     food.setX1(x);
