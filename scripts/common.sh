@@ -3,7 +3,7 @@
 
 root=$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)
 
-# Prints the packages of the given groups ("build", "test") that are not installed.
+# Prints the packages of the given groups ("build", "test", "bench") that are not installed.
 missing_packages() {
     local group package
     while read -r group package; do
