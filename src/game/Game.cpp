@@ -61,6 +61,12 @@ bool Game::init() {
     startBitmap = loadPicture("start.png");
     starBitmap = loadPicture("star.png");
     eventQueue = al_create_event_queue();
+    if (!eventQueue) {
+        // Nothing could reach the game: no key, click, tick or close button.
+        std::fputs("morvane: cannot create the event queue\n", stderr);
+        release();
+        return false;
+    }
     font = al_load_font("TPBAFK-Regular.otf", 12, 0);
     if (!font)
         reportMissing("TPBAFK-Regular.otf");

@@ -68,8 +68,8 @@ class Game {
     // Shows the start picture with a star on every speed button from 15 up to `speed`.
     void drawSpeedChoice(int speed);
 
-    // Sets up the model, the timer and the clocks of a new game.
-    void startGame(Round& round);
+    // Sets up the model, the timer and the clocks of a new game; false when no timer could be made.
+    bool startGame(Round& round);
     // Acts on a key press; true when the key ended the game, with `end` set.
     bool handleKey(Round& round, GameEnd& end);
     // Builds and shows one frame; false when the clock or a collision ended the game.

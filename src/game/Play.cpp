@@ -5,6 +5,8 @@
 
 #include <allegro5/allegro_primitives.h>
 
+#include <cstdio>
+
 namespace {
 
 // Status-bar text: the game's font, white, left-aligned. Skipped when the font is missing.
@@ -48,7 +50,8 @@ float acrescimoFor(int speed) {
 GameEnd Game::play(int speed) {
     Round round;
     round.speed = speed;
-    startGame(round);
+    if (!startGame(round))
+        return GameEnd::toStartScreen;
     GameEnd end = GameEnd::toStartScreen;
     for (;;) {
         al_wait_for_event(eventQueue, &event);
@@ -73,8 +76,13 @@ GameEnd Game::play(int speed) {
     }
 }
 
-void Game::startGame(Round& round) {
+bool Game::startGame(Round& round) {
     timer = al_create_timer(1.0 / round.speed);
+    if (!timer) {
+        // A game without its clock cannot run; the start screen comes back instead.
+        std::fputs("morvane: cannot create the game's timer\n", stderr);
+        return false;
+    }
     al_register_event_source(eventQueue, al_get_timer_event_source(timer));
     round.acrescimo = acrescimoFor(round.speed);
     paused = false;
@@ -92,6 +100,7 @@ void Game::startGame(Round& round) {
     al_clear_to_color(al_map_rgb(0, 0, 0));
     snake.drawColor(false);
     snake.targetColor = snake.drawnColor;
+    return true;
 }
 
 bool Game::handleKey(Round& round, GameEnd& end) {

@@ -168,3 +168,31 @@ TEST_F(StartUp, withoutTheLibraryOrTheWindowTheProgramSaysSoAndExitsWithOne) {
         EXPECT_TRUE(standin::callsNamed("al_load_bitmap").empty());
     }
 }
+
+TEST_F(StartUp, withoutAnEventQueueTheProgramSaysSoAndExitsWithOne) {
+    standin::fail("al_create_event_queue");
+    click::start();
+    EXPECT_EQ(runProgram(), 1);
+    EXPECT_EQ(errors, "morvane: cannot create the event queue\n");
+    EXPECT_TRUE(standin::liveObjects().empty());
+    EXPECT_TRUE(standin::callsNamed("al_register_event_source").empty());
+    EXPECT_TRUE(standin::callsNamed("al_wait_for_event").empty());
+    EXPECT_TRUE(standin::callsNamed("pauseConsole").empty());
+}
+
+TEST_F(StartUp, aGameWhoseTimerCannotBeMadeGivesBackTheStartScreen) {
+    standin::fail("al_create_timer");
+    click::start();
+    click::start();
+    EXPECT_EQ(runProgram(), 0);
+    EXPECT_EQ(errors, "morvane: cannot create the game's timer\n"
+                      "morvane: cannot create the game's timer\n");
+    // The first screen, then the start screen again after each try; no game frame between.
+    const std::vector<standin::Frame> frames = standin::frames();
+    ASSERT_EQ(frames.size(), 3u);
+    for (const standin::Frame& frame : frames)
+        EXPECT_EQ(describe(frame), std::vector<std::string>{"bitmap start.png 0 0"});
+    EXPECT_EQ(standin::callsNamed("al_register_event_source").size(), 3u);
+    EXPECT_TRUE(standin::liveObjects().empty());
+    EXPECT_EQ(standin::callsNamed("pauseConsole").size(), 1u);
+}
