@@ -24,12 +24,12 @@ void standinDraw(benchmark::State& state) {
     const int length = static_cast<int>(state.range(0));
     const long batch = 4096 / (length + 1) + 1;
     long sinceClear = 0;
-    std::size_t allocations = 0;
+    std::size_t allocated = 0;
     for (auto _ : state) {
-        const std::size_t before = AllocationCounter::count();
+        const long long before = allocations::made();
         for (int i = 0; i < length; ++i)
             al_draw_filled_rectangle(0, 20, 10, 30, al_map_rgb(255, 0, 0));
-        allocations += AllocationCounter::count() - before;
+        allocated += allocations::made() - before;
         if (++sinceClear == batch) {
             state.PauseTiming();
             standin::reset();
@@ -38,7 +38,7 @@ void standinDraw(benchmark::State& state) {
         }
     }
     state.counters["allocs/tick"] =
-        benchmark::Counter(static_cast<double>(allocations), benchmark::Counter::kAvgIterations);
+        benchmark::Counter(static_cast<double>(allocated), benchmark::Counter::kAvgIterations);
 }
 BENCHMARK(standinDraw)->Name("StandinDraw")->Arg(0)->Arg(100)->Arg(1000)->Arg(1367);
 

@@ -13,13 +13,13 @@ void tickBenchmark(benchmark::State& state, void (*clearLog)()) {
     const long batch = 4096 / (length + 1) + 1;
     long sinceClear = 0;
     bool collided = false;
-    std::size_t allocations = 0;
+    std::size_t allocated = 0;
     for (auto _ : state) {
-        const std::size_t before = AllocationCounter::count();
+        const long long before = allocations::made();
         collided |= snake.collides();
         benchmark::DoNotOptimize(snake.eat(30));
         snake.move(tour.directionFrom(snake.head));
-        allocations += AllocationCounter::count() - before;
+        allocated += allocations::made() - before;
         if (++sinceClear == batch) {
             state.PauseTiming();
             clearLog();
@@ -30,7 +30,7 @@ void tickBenchmark(benchmark::State& state, void (*clearLog)()) {
     if (collided)
         state.SkipWithError("the snake collided: the tour is broken");
     state.counters["allocs/tick"] =
-        benchmark::Counter(static_cast<double>(allocations), benchmark::Counter::kAvgIterations);
+        benchmark::Counter(static_cast<double>(allocated), benchmark::Counter::kAvgIterations);
     state.counters["segments"] = length;
 }
 

@@ -1,8 +1,8 @@
 // Drives a Chain with long runs of random operations and compares every answer with a plain
 // vector of node values that models the same list and the same cursor.
 
+#include "AllocationCounter.h"
 #include "Chain.h"
-#include "LiveAllocations.h"
 #include "Node.h"
 
 #include <gtest/gtest.h>
@@ -178,10 +178,10 @@ void Differential::next() {
 }
 
 void Differential::push(const Node& node) {
-    long before = liveAllocations::count();
+    long long before = allocations::live();
     chain->push(node);
     ++calls;
-    EXPECT_EQ(liveAllocations::count() - before, 1) << "push must allocate exactly one node";
+    EXPECT_EQ(allocations::live() - before, 1) << "push must allocate exactly one node";
     model.insert(model.begin(), Entry{fieldsOf(node), nextSerial++});
     cursor = model.size() == 1 ? 0 : cursor + 1; // same node, one further from the front
 }
@@ -192,18 +192,18 @@ void Differential::removeByColor(Node target) {
         if (model[i].fields.sameColor(fieldsOf(target)))
             match = i;
     Node before = target;
-    long liveBefore = liveAllocations::count();
+    long long liveBefore = allocations::live();
     bool removed = chain->removeByColor(target);
     ++calls;
     ASSERT_EQ(removed, match >= 0) << "removeByColor of " << fieldsOf(before);
     if (!removed) {
         EXPECT_TRUE(identical(target, before)) << "a failed removeByColor wrote the target";
-        EXPECT_EQ(liveAllocations::count(), liveBefore);
+        EXPECT_EQ(allocations::live(), liveBefore);
         if (!model.empty())
             cursor = size() - 1; // left on the tail
         return;
     }
-    EXPECT_EQ(liveAllocations::count() - liveBefore, -1) << "the removed node must be freed";
+    EXPECT_EQ(allocations::live() - liveBefore, -1) << "the removed node must be freed";
     checkCopy(match, target); // the target receives the removed node, links included
     addressOf.erase(model[match].serial);
     model.erase(model.begin() + match);
@@ -256,9 +256,9 @@ void Differential::emptyChain() {
 }
 
 void Differential::destroyAndRenew() {
-    long before = liveAllocations::count();
+    long long before = allocations::live();
     chain.reset();
-    EXPECT_EQ(liveAllocations::count() - before, -static_cast<long>(model.size()))
+    EXPECT_EQ(allocations::live() - before, -static_cast<long long>(model.size()))
         << "destroying the chain must free every node it holds";
     chain.emplace();
     model.clear();

@@ -5,7 +5,7 @@
 #include "Game.h"
 
 #include "AllegroStandin.h"
-#include "LiveAllocations.h"
+#include "AllocationCounter.h"
 #include "RandomStandin.h"
 #include "ScratchFolder.h"
 
@@ -207,7 +207,7 @@ TEST_P(SoakTest, aThousandGamesLeaveNothingBehindAndDoNotNest) {
     ScratchFolder folder;
     standin::setRandom({10, 17, 3}); // food on the leftward path: left games grow the body
     warmUp();
-    const long heapBefore = liveAllocations::count();
+    const long long heapBefore = allocations::live();
 
     int pictures = 0;
     for (int game = 0; game < games - 1; ++game) {
@@ -220,9 +220,9 @@ TEST_P(SoakTest, aThousandGamesLeaveNothingBehindAndDoNotNest) {
         Game game;
         probe = Probe{};
         probe.game = &game;
-        liveAllocations::setHook(probeStack);
+        allocations::setHook(probeStack);
         game.startScreen();
-        liveAllocations::setHook(nullptr);
+        allocations::setHook(nullptr);
     }
 
     EXPECT_EQ(probe.started, gamesPlayed);
@@ -274,7 +274,7 @@ TEST_P(SoakTest, aThousandGamesLeaveNothingBehindAndDoNotNest) {
     const int loggedCalls = static_cast<int>(standin::calls().size());
 
     standin::reset();
-    EXPECT_EQ(liveAllocations::count(), heapBefore) << "objects left on the heap by the games";
+    EXPECT_EQ(allocations::live(), heapBefore) << "objects left on the heap by the games";
     RecordProperty("loggedCalls", loggedCalls);
 }
 
