@@ -43,18 +43,14 @@ int cellIndex(int x1, int y1) {
     return row * columns + column;
 }
 
-// Marks the grid cells that body segments cover, in one walk of the body; returns how many.
-int markBody(Chain& body, bool (&occupied)[cells]) {
-    int count = 0;
+// Marks the grid cells that body segments cover, in one walk of the body.
+void markBody(Chain& body, bool (&occupied)[cells]) {
     Node segment;
     for (bool more = body.first(segment); more; more = body.next(segment)) {
         int index = cellIndex(segment.x1(), segment.y1());
-        if (index >= 0 && !occupied[index]) {
+        if (index >= 0)
             occupied[index] = true;
-            ++count;
-        }
     }
-    return count;
 }
 
 // The next random candidate cell, continuing the generator's sequence.
@@ -80,17 +76,16 @@ int scanForFree(const bool (&occupied)[cells], int start) {
 const int randomTries = 256;
 
 // A free cell for the food: random candidates first, then a scan from the last candidate. A full
-// board keeps the first candidate, drawn all the same so that the numbers used stay the same.
-int chooseCell(const bool (&occupied)[cells], int occupiedCount) {
+// board keeps the first candidate.
+int chooseCell(const bool (&occupied)[cells]) {
     int first = drawCandidate();
-    if (occupiedCount >= cells)
-        return first;
     int candidate = first;
     for (int tries = 1; occupied[candidate] && tries < randomTries; ++tries)
         candidate = drawCandidate();
     if (!occupied[candidate])
         return candidate;
-    return scanForFree(occupied, candidate);
+    int free = scanForFree(occupied, candidate);
+    return free >= 0 ? free : first;
 }
 
 } // namespace
@@ -98,7 +93,8 @@ int chooseCell(const bool (&occupied)[cells], int occupiedCount) {
 void Snake::placeFood() {
     seedFromClock();
     bool occupied[cells] = {};
-    int index = chooseCell(occupied, markBody(body, occupied));
+    markBody(body, occupied);
+    int index = chooseCell(occupied);
     int x = cell * (index % columns);
     int y = top + cell * (index / columns);
     food.setX1(x);
