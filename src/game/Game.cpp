@@ -27,6 +27,8 @@ void destroyBitmap(ALLEGRO_BITMAP*& bitmap) {
 
 } // namespace
 
+Game::Game(int scale) : requestedScale(scale < 1 ? 1 : scale) {}
+
 bool Game::init() {
     if (!startLibrary())
         return false;
@@ -60,16 +62,26 @@ bool Game::startLibrary() {
 }
 
 bool Game::openWindow() {
-    display = al_create_display(board::width, board::height);
+    const int scale = scaleThatFits();
+    // Resizable, and told when it needs drawing again, since the game keeps no copy of its
+    // screen: uncovered or resized, the screen is drawn anew.
+    al_set_new_display_flags(ALLEGRO_WINDOWED | ALLEGRO_RESIZABLE | ALLEGRO_GENERATE_EXPOSE_EVENTS);
+    display = al_create_display(board::width * scale, board::height * scale);
     if (!display) {
         std::fprintf(stderr, "morvane: cannot open the %dx%d window; is DISPLAY set?\n",
-                     board::width, board::height);
+                     board::width * scale, board::height * scale);
         return false;
     }
     al_set_window_title(display, "Morvane");
     iconBitmap = loadPicture("icon.png");
     if (iconBitmap)
         al_set_display_icon(display, iconBitmap);
+    al_set_window_constraints(display, board::width, board::height, 0, 0);
+    al_apply_window_constraints(display, true);
+    view.fit(al_get_display_width(display), al_get_display_height(display));
+    // A window of the game's own size needs nothing more: the library draws it as it is.
+    if (!view.isPlain())
+        useView();
     return true;
 }
 
@@ -120,10 +132,16 @@ void Game::drawPicture(ALLEGRO_BITMAP* picture, float x, float y) {
 
 void Game::waitForEvent() {
     al_wait_for_event(eventQueue, &event);
+    if (event.type == ALLEGRO_EVENT_DISPLAY_RESIZE)
+        fitToWindow();
 }
 
 bool Game::isCloseRequest() const {
     return event.type == ALLEGRO_EVENT_DISPLAY_CLOSE;
+}
+
+bool Game::isRedrawRequest() const {
+    return event.type == ALLEGRO_EVENT_DISPLAY_EXPOSE || event.type == ALLEGRO_EVENT_DISPLAY_RESIZE;
 }
 
 void Game::release() {
@@ -148,8 +166,8 @@ void Game::release() {
     timer.destroy();
 }
 
-int runGame(int /*scale*/) {
-    Game teste;
+int runGame(int scale) {
+    Game teste(scale);
     if (!teste.startScreen())
         return 1;
     pauseConsole();

@@ -2,9 +2,12 @@
 
 #include "GameTimer.h"
 #include "Snake.h"
+#include "Viewport.h"
 
 #include <allegro5/allegro.h>
 #include <allegro5/allegro_font.h>
+
+#include <optional>
 
 struct Round;
 
@@ -18,7 +21,8 @@ enum class GameEnd {
 // the record file. Each handle is null until its object is created and again after release().
 class Game {
   public:
-    Game() = default;
+    // `scale`: how many times the window's first size is the game's, 1 to 8.
+    explicit Game(int scale = 1);
     ~Game() = default;
     Game(const Game&) = delete;
     Game& operator=(const Game&) = delete;
@@ -66,6 +70,22 @@ class Game {
     void waitForEvent();
     // True when `event` asks the program to end, as the window's close button does.
     bool isCloseRequest() const;
+    // True when `event` asks for the screen to be drawn again: uncovered, or resized.
+    bool isRedrawRequest() const;
+
+    // The window's side of the screens, in Window.cpp.
+    // The scale the window opens at: the one asked for, or the largest the monitor holds.
+    int scaleThatFits() const;
+    // Lays the game out in the window at its present size, after a resize.
+    void fitToWindow();
+    // Sets the magnifying transform and the clipping to the game's part of the window.
+    void useView();
+    // Shows the frame drawn so far, black around the game when the window is larger.
+    void flip();
+    // Paints the window outside the game black.
+    void paintBorders();
+    // The game pixel a mouse event points at; nothing on the border around the game.
+    std::optional<GamePoint> pointedAt() const;
 
     // Waits for clicks on a start screen; the speed to start a game at, or 0 when closed.
     int clickLoop();
@@ -77,9 +97,9 @@ class Game {
     // Acts on a key press; true when the key ended the game, with `end` set.
     bool handleKey(int keycode, Round& round, GameEnd& end);
     // Stops the timer and shows the pause picture, unless already paused.
-    void pause();
+    void pause(Round& round);
     // Restarts the timer after a pause.
-    void resume();
+    void resume(Round& round);
     // Saves the record, shows the lose picture and waits, when Escape ends the program.
     void quit();
     // Saves the record, shows the win or lose picture and waits, after the clock or a collision.
@@ -90,7 +110,9 @@ class Game {
     bool tick(Round& round);
     void drawBackground();
     void dropReversal(Round& round);
-    void drawRecordBlink(const Round& round);
+    // Decides whether this frame shows the record: during the second half of each blink.
+    void blinkRecord(Round& round);
+    void drawRecord(const Round& round);
     // Starts the blink's cycle again once the record has shown for a second.
     void resetBlink(Round& round);
     // Steps the countdown clock once a second has passed; false when it reached 0:00.
@@ -102,12 +124,18 @@ class Game {
     void drawScore();
     void drawSwatch();
 
+    // Draws the screen a game shows again, from its state, changing none of it.
+    void showAgain(const Round& round);
+    // The frame the latest tick built, drawn again from the state the tick left.
+    void drawFrame(const Round& round);
+
     // Draws a picture that loaded; a missing one is skipped.
     void drawPicture(ALLEGRO_BITMAP* picture, float x, float y);
     // Loads a picture, warning on the standard error when it is missing.
     static ALLEGRO_BITMAP* loadPicture(const char* fileName);
 
-    bool paused = false;
+    int requestedScale = 1;
+    Viewport view; // where the game sits in the window
     bool haveMouse = false;
     bool haveKeyboard = false;
     ALLEGRO_DISPLAY* display = nullptr;
@@ -124,5 +152,5 @@ class Game {
 };
 
 // The program: one Game, its screens, the final key press; the exit status. `scale` is how many
-// times the window's pixels are the game's.
+// times the window's first size is the game's.
 int runGame(int scale = 1);

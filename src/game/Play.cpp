@@ -46,6 +46,8 @@ GameEnd Game::play(int speed) {
             al_rest(1.0);
             return GameEnd::toProgramEnd;
         }
+        if (isRedrawRequest())
+            showAgain(round);
         if (event.type == ALLEGRO_EVENT_KEY_DOWN && handleKey(event.keyboard.keycode, round, end))
             return end;
         if (timer.ticked(event) && !tick(round)) {
@@ -62,7 +64,6 @@ bool Game::startGame(Round& round) {
         return false;
     }
     round.acrescimo = acrescimoFor(round.speed);
-    paused = false;
     snake.startGame();
     timer.start();
     // Nothing is flipped: the start screen stays until the first tick's frame.
@@ -76,7 +77,7 @@ bool Game::handleKey(int keycode, Round& round, GameEnd& end) {
         end = GameEnd::toStartScreen;
         return true;
     case ALLEGRO_KEY_F1:
-        pause();
+        pause(round);
         openDocument("Readme.htm");
         return false;
     case ALLEGRO_KEY_ESCAPE:
@@ -84,22 +85,22 @@ bool Game::handleKey(int keycode, Round& round, GameEnd& end) {
         end = GameEnd::toProgramEnd;
         return true;
     case ALLEGRO_KEY_SPACE:
-        pause();
+        pause(round);
         return false;
     case ALLEGRO_KEY_LEFT:
-        resume();
+        resume(round);
         round.requestedDirection = direction::left;
         return false;
     case ALLEGRO_KEY_RIGHT:
-        resume();
+        resume(round);
         round.requestedDirection = direction::right;
         return false;
     case ALLEGRO_KEY_UP:
-        resume();
+        resume(round);
         round.requestedDirection = direction::up;
         return false;
     case ALLEGRO_KEY_DOWN:
-        resume();
+        resume(round);
         round.requestedDirection = direction::down;
         return false;
     default:
@@ -110,7 +111,8 @@ bool Game::handleKey(int keycode, Round& round, GameEnd& end) {
 bool Game::tick(Round& round) {
     drawBackground();
     dropReversal(round);
-    drawRecordBlink(round);
+    blinkRecord(round);
+    drawRecord(round);
     resetBlink(round);
     if (!stepClock(round))
         return false;
@@ -124,7 +126,9 @@ bool Game::tick(Round& round) {
     drawHeadAndFood();
     drawScore();
     drawSwatch();
-    al_flip_display();
+    flip();
+    round.frameShown = true;
+    round.pictureShown = false;
     return true;
 }
 
@@ -142,8 +146,12 @@ void Game::dropReversal(Round& round) {
 }
 
 // The record shows during the second half of each two-second blink.
-void Game::drawRecordBlink(const Round& round) {
-    if (round.blinkElapsed > 1.0f)
+void Game::blinkRecord(Round& round) {
+    round.recordShown = round.blinkElapsed > 1.0f;
+}
+
+void Game::drawRecord(const Round& round) {
+    if (round.recordShown)
         drawText(font, recordX, textY, "RECORD  %i", snake.record);
 }
 
@@ -199,31 +207,61 @@ void Game::drawSwatch() {
 void Game::quit() {
     saveRecord();
     drawPicture(loseBitmap, 0, endPictureY);
-    al_flip_display();
+    flip();
     al_rest(1.0);
 }
 
 void Game::showEnd() {
     saveRecord();
     drawPicture(snake.score < snake.record ? loseBitmap : winBitmap, 0, endPictureY);
-    al_flip_display();
+    flip();
     al_rest(3.0);
 }
 
-void Game::pause() {
-    if (paused)
+void Game::pause(Round& round) {
+    if (round.paused)
         return;
     timer.stop();
     drawPicture(pauseBitmap, 0, 0);
-    al_flip_display();
-    paused = true;
+    flip();
+    round.paused = true;
+    round.pictureShown = true;
 }
 
-void Game::resume() {
-    if (!paused)
+void Game::resume(Round& round) {
+    if (!round.paused)
         return;
     timer.start();
-    paused = false;
+    round.paused = false;
+}
+
+void Game::showAgain(const Round& round) {
+    if (!round.frameShown && !round.pictureShown) {
+        // Until the first tick the start screen stays up. The back buffer is cleared again, as
+        // the game's start left it, for a pause to draw over.
+        drawSpeedChoice(round.speed);
+        al_clear_to_color(mapColor(colors::black));
+        return;
+    }
+    if (round.frameShown)
+        drawFrame(round);
+    else
+        al_clear_to_color(mapColor(colors::black)); // paused before the first tick
+    // After a resume the picture stays until the next tick's frame replaces it.
+    if (round.pictureShown)
+        drawPicture(pauseBitmap, 0, 0);
+    flip();
+}
+
+// The same calls in the same order as the tick that built the frame made.
+void Game::drawFrame(const Round& round) {
+    drawBackground();
+    drawRecord(round);
+    drawClock(round);
+    snake.drawBody();
+    drawHeadAndFood();
+    drawScore();
+    drawSwatch();
 }
 
 void Game::tickClock(int& minutes, int& seconds) {

@@ -13,6 +13,12 @@ struct Round {
     float clockElapsed = 10.0f; // drives the countdown; above 1 so the first tick counts
     int minutes = 5;
     int seconds = 0;
+
+    // What the window shows, kept so that it can be drawn again without stepping the game.
+    bool paused = false;       // the timer is stopped
+    bool frameShown = false;   // a tick has shown its frame; until then the start screen stays
+    bool recordShown = false;  // the latest frame showed the record
+    bool pictureShown = false; // the pause picture is over the latest frame, until the next one
 };
 
 // The per-tick increment for `speed`; the slowest level's for a speed the start screen does not

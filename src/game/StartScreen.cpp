@@ -36,7 +36,7 @@ void Game::drawSpeedChoice(int speed) {
     for (const board::Level& level : board::levels)
         if (level.speed > firstSpeed && level.speed <= speed)
             drawPicture(starBitmap, level.button.left, level.button.top);
-    al_flip_display();
+    flip();
 }
 
 int Game::clickLoop() {
@@ -45,10 +45,15 @@ int Game::clickLoop() {
         waitForEvent();
         if (isCloseRequest())
             return 0;
+        if (isRedrawRequest())
+            drawSpeedChoice(speed);
         if (event.type != ALLEGRO_EVENT_MOUSE_BUTTON_DOWN)
             continue;
-        const int x = event.mouse.x;
-        const int y = event.mouse.y;
+        const std::optional<GamePoint> at = pointedAt();
+        if (!at)
+            continue; // the black border around the game
+        const int x = at->x;
+        const int y = at->y;
         for (const board::Level& level : board::levels) {
             if (level.button.contains(x, y)) {
                 speed = level.speed;

@@ -28,6 +28,8 @@ class Chain {
     // in the same walk. Colours, order and links are unchanged; the cursor ends on the tail, as a
     // walk with first and next leaves it.
     template <typename Visit> void shiftRectangles(const Node& lead, Visit&& visit);
+    // Hands every node to `visit` (read only), front to tail, moving nothing, not even the cursor.
+    template <typename Visit> void forEach(Visit&& visit) const;
 
   private:
     Node* front = nullptr;  // the newest node
@@ -55,4 +57,9 @@ template <typename Visit> void Chain::shiftRectangles(const Node& lead, Visit&& 
         cursor = node;
         visit(static_cast<const Node&>(*node));
     }
+}
+
+template <typename Visit> void Chain::forEach(Visit&& visit) const {
+    for (const Node* node = front; node != nullptr; node = node->next())
+        visit(*node);
 }

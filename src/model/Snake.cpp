@@ -65,6 +65,10 @@ void Snake::move(int direction) {
     body.shiftRectangles(vacated, [](const Node& segment) { segment.draw(); });
 }
 
+void Snake::drawBody() const {
+    body.forEach([](const Node& segment) { segment.draw(); });
+}
+
 bool Snake::collides() {
     Node segment;
     for (bool more = body.first(segment); more; more = body.next(segment))

@@ -25,6 +25,8 @@ class Snake {
 
     // Steps the head one cell, makes the body follow and draws the body.
     void move(int direction);
+    // Draws the body again as the last step drew it, front to tail, moving nothing.
+    void drawBody() const;
     // True when the head lies on a body segment or one cell beyond the playing field.
     bool collides();
     // Eats the food under the head, if any: grows or clears the target colour, scores, places

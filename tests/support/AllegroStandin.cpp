@@ -53,6 +53,7 @@ void reset() {
     failures.clear();
     detail::resetObjects();
     detail::resetScript();
+    detail::resetDisplaySettings();
 }
 
 std::vector<Call> callsNamed(const std::string& name) {

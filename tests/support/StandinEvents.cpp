@@ -1,6 +1,7 @@
 // The stand-in's event queue: the test's script of events, served one by one to
 // al_wait_for_event, and the waits that pass no time at all.
 
+#include "StandinDisplay.h"
 #include "StandinState.h"
 
 #include <algorithm>
@@ -11,12 +12,24 @@ using standin::detail::record;
 
 namespace {
 
-enum class Kind { keyDown, keyUp, keyRepeat, mouseDown, mouseUp, mouseMove, tick, close };
+enum class Kind {
+    keyDown,
+    keyUp,
+    keyRepeat,
+    mouseDown,
+    mouseUp,
+    mouseMove,
+    tick,
+    close,
+    expose,
+    resize
+};
 
 struct Scripted {
     Kind kind;
-    int a = 0, b = 0; // a key code, or a pointer position
+    int a = 0, b = 0; // a key code, a pointer position, or a resize's size
     unsigned button = 0;
+    int c = 0, d = 0; // a resize: the window's size by the time it is acknowledged
 };
 
 std::deque<Scripted> script;
@@ -45,6 +58,10 @@ std::string describe(const Scripted& event) {
         return "tick";
     case Kind::close:
         return "close";
+    case Kind::expose:
+        return "expose";
+    case Kind::resize:
+        return "resize " + std::to_string(event.a) + "x" + std::to_string(event.b);
     }
     return "?";
 }
@@ -63,7 +80,9 @@ const ALLEGRO_EVENT_SOURCE* sourceOf(const Scripted& event) {
         ALLEGRO_TIMER* timer = standin::detail::currentTimer();
         return timer && timer->running ? &timer->source : nullptr;
     }
-    case Kind::close: {
+    case Kind::close:
+    case Kind::expose:
+    case Kind::resize: {
         ALLEGRO_DISPLAY* display = standin::detail::liveDisplay();
         return display ? &display->source : nullptr;
     }
@@ -107,6 +126,18 @@ void fill(const Scripted& event, const ALLEGRO_EVENT_SOURCE* source, ALLEGRO_EVE
     case Kind::close:
         out.type = ALLEGRO_EVENT_DISPLAY_CLOSE;
         break;
+    case Kind::expose:
+        out.type = ALLEGRO_EVENT_DISPLAY_EXPOSE;
+        out.display.width = display->width;
+        out.display.height = display->height;
+        break;
+    case Kind::resize:
+        out.type = ALLEGRO_EVENT_DISPLAY_RESIZE;
+        out.display.width = event.a;
+        out.display.height = event.b;
+        display->windowWidth = event.c;
+        display->windowHeight = event.d;
+        break;
     }
     out.any.source = const_cast<ALLEGRO_EVENT_SOURCE*>(source);
 }
@@ -139,6 +170,15 @@ void mouseMove(int x, int y) {
 }
 void closeWindow() {
     add(Kind::close);
+}
+void expose() {
+    add(Kind::expose);
+}
+void resize(int width, int height) {
+    resize(width, height, width, height);
+}
+void resize(int width, int height, int windowWidth, int windowHeight) {
+    script.push_back(Scripted{Kind::resize, width, height, 0, windowWidth, windowHeight});
 }
 
 void ticks(int count) {

@@ -95,6 +95,10 @@ ALLEGRO_DISPLAY* liveDisplay() {
     return nullptr;
 }
 
+ALLEGRO_DISPLAY* latestDisplay() {
+    return displays.empty() ? nullptr : displays.back().get();
+}
+
 ALLEGRO_TIMER* currentTimer() {
     for (auto timer = timers.rbegin(); timer != timers.rend(); ++timer)
         if ((*timer)->live)
@@ -159,8 +163,9 @@ ALLEGRO_DISPLAY* al_create_display(int w, int h) {
     if (failing("al_create_display"))
         return nullptr;
     auto display = std::make_unique<ALLEGRO_DISPLAY>();
-    display->width = w;
-    display->height = h;
+    display->width = display->windowWidth = w;
+    display->height = display->windowHeight = h;
+    display->flags = standin::detail::newDisplayFlags();
     return keep(displays, std::move(display));
 }
 

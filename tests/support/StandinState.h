@@ -17,6 +17,12 @@ struct ALLEGRO_DISPLAY {
     ALLEGRO_EVENT_SOURCE source{};
     int width = 0, height = 0;
     bool live = true;
+    int flags = 0; // the new-display flags it was created with
+    // The size the window system has given the window; the display takes it when a resize is
+    // acknowledged.
+    int windowWidth = 0, windowHeight = 0;
+    int minWidth = 0, minHeight = 0, maxWidth = 0, maxHeight = 0;
+    bool constraintsApplied = false;
 };
 
 struct ALLEGRO_TIMER {
@@ -59,6 +65,8 @@ bool failing(const std::string& what);
 
 // The open window, or null when there is none.
 ALLEGRO_DISPLAY* liveDisplay();
+// The latest window created, open or not, or null when there was none.
+ALLEGRO_DISPLAY* latestDisplay();
 // The latest timer created and not yet destroyed, or null.
 ALLEGRO_TIMER* currentTimer();
 // The keyboard's and the mouse's event sources, or null when not installed.
@@ -69,5 +77,8 @@ bool systemInstalled();
 
 void resetObjects();
 void resetScript();
+void resetDisplaySettings();
+// The flags al_set_new_display_flags set last, for the next window.
+int newDisplayFlags();
 
 } // namespace standin::detail

@@ -1,0 +1,52 @@
+#pragma once
+
+#include "Board.h"
+
+#include <array>
+#include <optional>
+
+// A pixel of the game's own picture, 0..width-1 across and 0..height-1 down.
+struct GamePoint {
+    int x, y;
+};
+
+// A rectangle of window pixels, right and bottom edges excluded, as a filled rectangle is drawn.
+struct WindowBox {
+    int left, top, right, bottom;
+
+    bool isEmpty() const { return right <= left || bottom <= top; }
+};
+
+// Where the game's picture sits in a window of any size: magnified by the largest whole number
+// that fits, at least 1, and centred, the rest of the window black. Every game pixel becomes an
+// exact scale x scale block of window pixels, so nothing blurs and nothing lands on half a pixel.
+class Viewport {
+  public:
+    // Lays the game out in a window of `width` x `height` pixels.
+    void fit(int width, int height);
+
+    int scale() const { return scale_; }
+    int offsetX() const { return offsetX_; }
+    int offsetY() const { return offsetY_; }
+    int windowWidth() const { return windowWidth_; }
+    int windowHeight() const { return windowHeight_; }
+
+    // True when the window is just the game's size: nothing to magnify, shift or paint around.
+    bool isPlain() const;
+    // True when some of the window lies outside the game.
+    bool hasBorders() const;
+    // The game pixel under a window pixel; nothing on the black border around the game.
+    std::optional<GamePoint> toGame(int x, int y) const;
+    // The black strips around the game, left, right, top and bottom; some may be empty.
+    std::array<WindowBox, 4> borders() const;
+
+    // The largest whole scale, at least 1, at which the game fits in `width` x `height` pixels.
+    static int largestScaleWithin(int width, int height);
+
+  private:
+    int scale_ = 1;
+    int offsetX_ = 0;
+    int offsetY_ = 0;
+    int windowWidth_ = board::width;
+    int windowHeight_ = board::height;
+};

@@ -1,0 +1,75 @@
+// The window's side of the screens: the size it opens at, laying the game out in it whatever its
+// size, black around the game, and mouse positions taken back to the game's own pixels.
+
+#include "Game.h"
+
+#include <allegro5/allegro_primitives.h>
+
+#include <cstdio>
+
+int Game::scaleThatFits() const {
+    if (requestedScale == 1)
+        return 1;
+    // The monitor the library opens windows on unless told otherwise is the first.
+    const int adapter = al_get_new_display_adapter() < 0 ? 0 : al_get_new_display_adapter();
+    ALLEGRO_MONITOR_INFO monitor;
+    if (!al_get_monitor_info(adapter, &monitor))
+        return requestedScale;
+    const int width = monitor.x2 - monitor.x1;
+    const int height = monitor.y2 - monitor.y1;
+    const int fits = Viewport::largestScaleWithin(width, height);
+    if (requestedScale <= fits)
+        return requestedScale;
+    std::fprintf(stderr,
+                 "morvane: --scale %d makes a %dx%d window, larger than the %dx%d screen; "
+                 "using --scale %d\n",
+                 requestedScale, board::width * requestedScale, board::height * requestedScale,
+                 width, height, fits);
+    return fits;
+}
+
+void Game::fitToWindow() {
+    al_acknowledge_resize(display);
+    // The display's own size, which may be newer than the event's.
+    view.fit(al_get_display_width(display), al_get_display_height(display));
+    // Acknowledging resets the clipping to the whole window: set both again.
+    useView();
+}
+
+void Game::useView() {
+    ALLEGRO_TRANSFORM transform;
+    al_identity_transform(&transform);
+    al_scale_transform(&transform, static_cast<float>(view.scale()),
+                       static_cast<float>(view.scale()));
+    al_translate_transform(&transform, static_cast<float>(view.offsetX()),
+                           static_cast<float>(view.offsetY()));
+    al_use_transform(&transform);
+    al_set_clipping_rectangle(view.offsetX(), view.offsetY(), board::width * view.scale(),
+                              board::height * view.scale());
+}
+
+void Game::flip() {
+    if (view.hasBorders())
+        paintBorders();
+    al_flip_display();
+}
+
+void Game::paintBorders() {
+    // In window pixels, outside the game's clipping; then back to the game's view.
+    ALLEGRO_TRANSFORM identity;
+    al_identity_transform(&identity);
+    al_use_transform(&identity);
+    al_reset_clipping_rectangle();
+    const ALLEGRO_COLOR black =
+        al_map_rgb(colors::black.red, colors::black.green, colors::black.blue);
+    for (const WindowBox& border : view.borders())
+        if (!border.isEmpty())
+            al_draw_filled_rectangle(
+                static_cast<float>(border.left), static_cast<float>(border.top),
+                static_cast<float>(border.right), static_cast<float>(border.bottom), black);
+    useView();
+}
+
+std::optional<GamePoint> Game::pointedAt() const {
+    return view.toGame(event.mouse.x, event.mouse.y);
+}

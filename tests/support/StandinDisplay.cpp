@@ -1,0 +1,154 @@
+// The stand-in's window beyond its first size: new-display flags, size constraints, resizes,
+// the monitor, and the transform and clipping that lay the game out in the window.
+
+#include "StandinDisplay.h"
+#include "StandinState.h"
+
+#include <allegro5/allegro.h>
+
+using standin::detail::failing;
+using standin::detail::misuse;
+using standin::detail::record;
+
+namespace {
+
+int newFlags = 0;
+int monitorWidth = 3840, monitorHeight = 2160;
+
+ALLEGRO_DISPLAY* requireLive(ALLEGRO_DISPLAY* display, const char* function) {
+    if (!display)
+        misuse(std::string(function) + " given a null display");
+    if (!display->live)
+        misuse(std::string(function) + " given a destroyed display");
+    return display;
+}
+
+// The transform and the clipping belong to the window's back buffer, as the library's do.
+void requireWindow(const char* function) {
+    if (!standin::detail::liveDisplay())
+        misuse(std::string(function) + " with no window");
+}
+
+} // namespace
+
+namespace standin {
+
+void setMonitor(int width, int height) {
+    monitorWidth = width;
+    monitorHeight = height;
+}
+
+WindowSettings windowSettings() {
+    WindowSettings settings;
+    if (const ALLEGRO_DISPLAY* display = detail::latestDisplay()) {
+        settings.flags = display->flags;
+        settings.minWidth = display->minWidth;
+        settings.minHeight = display->minHeight;
+        settings.maxWidth = display->maxWidth;
+        settings.maxHeight = display->maxHeight;
+        settings.constraintsApplied = display->constraintsApplied;
+        settings.width = display->width;
+        settings.height = display->height;
+    }
+    return settings;
+}
+
+namespace detail {
+
+void resetDisplaySettings() {
+    newFlags = 0;
+    monitorWidth = 3840;
+    monitorHeight = 2160;
+}
+
+int newDisplayFlags() {
+    return newFlags;
+}
+
+} // namespace detail
+} // namespace standin
+
+void al_set_new_display_flags(int flags) {
+    newFlags = flags;
+}
+
+int al_get_new_display_adapter(void) {
+    return ALLEGRO_DEFAULT_DISPLAY_ADAPTER;
+}
+
+bool al_get_monitor_info(int adapter, ALLEGRO_MONITOR_INFO* info) {
+    if (!standin::detail::systemInstalled())
+        misuse("al_get_monitor_info before al_install_system succeeded");
+    if (adapter < 0)
+        misuse("al_get_monitor_info needs a real adapter, not the default one");
+    if (failing("al_get_monitor_info") || adapter > 0)
+        return false;
+    *info = ALLEGRO_MONITOR_INFO{0, 0, monitorWidth, monitorHeight};
+    return true;
+}
+
+bool al_set_window_constraints(ALLEGRO_DISPLAY* display, int min_w, int min_h, int max_w,
+                               int max_h) {
+    requireLive(display, "al_set_window_constraints");
+    display->minWidth = min_w;
+    display->minHeight = min_h;
+    display->maxWidth = max_w;
+    display->maxHeight = max_h;
+    return true;
+}
+
+void al_apply_window_constraints(ALLEGRO_DISPLAY* display, bool onoff) {
+    requireLive(display, "al_apply_window_constraints");
+    display->constraintsApplied = onoff;
+}
+
+int al_get_display_width(ALLEGRO_DISPLAY* display) {
+    return requireLive(display, "al_get_display_width")->width;
+}
+
+int al_get_display_height(ALLEGRO_DISPLAY* display) {
+    return requireLive(display, "al_get_display_height")->height;
+}
+
+bool al_acknowledge_resize(ALLEGRO_DISPLAY* display) {
+    requireLive(display, "al_acknowledge_resize");
+    display->width = display->windowWidth;
+    display->height = display->windowHeight;
+    record("al_acknowledge_resize");
+    return true;
+}
+
+void al_identity_transform(ALLEGRO_TRANSFORM* trans) {
+    for (int i = 0; i < 4; ++i)
+        for (int j = 0; j < 4; ++j)
+            trans->m[i][j] = i == j ? 1.0f : 0.0f;
+}
+
+// As the library composes them: each step applies after what the transform already does.
+void al_scale_transform(ALLEGRO_TRANSFORM* trans, float sx, float sy) {
+    for (int i = 0; i < 4; ++i) {
+        trans->m[i][0] *= sx;
+        trans->m[i][1] *= sy;
+    }
+}
+
+void al_translate_transform(ALLEGRO_TRANSFORM* trans, float x, float y) {
+    trans->m[3][0] += x;
+    trans->m[3][1] += y;
+}
+
+void al_use_transform(const ALLEGRO_TRANSFORM* trans) {
+    requireWindow("al_use_transform");
+    record("al_use_transform", {trans->m[0][0], trans->m[1][1], trans->m[3][0], trans->m[3][1]});
+}
+
+void al_set_clipping_rectangle(int x, int y, int width, int height) {
+    requireWindow("al_set_clipping_rectangle");
+    record("al_set_clipping_rectangle", {static_cast<double>(x), static_cast<double>(y),
+                                         static_cast<double>(width), static_cast<double>(height)});
+}
+
+void al_reset_clipping_rectangle(void) {
+    requireWindow("al_reset_clipping_rectangle");
+    record("al_reset_clipping_rectangle");
+}

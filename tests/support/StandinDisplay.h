@@ -1,0 +1,39 @@
+#pragma once
+
+// The stand-in's window beyond its first size: the events that ask for it to be drawn again,
+// resizes, the monitor it opens on, and the settings the program gave it. The transform and the
+// clipping the program sets are recorded in the log ("al_use_transform 2 2 140 100": scale x,
+// scale y, offset x, offset y; "al_set_clipping_rectangle 140 100 720 800"); drawing calls keep
+// the coordinates they were given, so frames read in the game's own pixels.
+
+namespace standin {
+
+// ---- More scripted events ------------------------------------------------------------------
+
+// The window was uncovered and needs drawing again.
+void expose();
+// The window was resized to `width` x `height`.
+void resize(int width, int height);
+// The same, but by the time the program acknowledges it the window is already
+// `windowWidth` x `windowHeight`: the display's size is newer than the event's.
+void resize(int width, int height, int windowWidth, int windowHeight);
+
+// ---- The monitor ---------------------------------------------------------------------------
+
+// The size al_get_monitor_info gives every adapter: 3840 x 2160 unless set. Fail it with
+// fail("al_get_monitor_info").
+void setMonitor(int width, int height);
+
+// ---- What the program asked of its window --------------------------------------------------
+
+struct WindowSettings {
+    int flags = 0; // the new-display flags the window was created with
+    int minWidth = 0, minHeight = 0, maxWidth = 0, maxHeight = 0;
+    bool constraintsApplied = false;
+    int width = 0, height = 0; // the display's size now
+};
+
+// The open window's settings; all zero when there is none.
+WindowSettings windowSettings();
+
+} // namespace standin
