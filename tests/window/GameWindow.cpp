@@ -177,3 +177,33 @@ void GameWindow::close() {
     XSendEvent(display_, window_, False, NoEventMask, &message);
     XSync(display_, False);
 }
+
+void GameWindow::resize(int width, int height) {
+    XResizeWindow(display_, window_, static_cast<unsigned>(width), static_cast<unsigned>(height));
+    XSync(display_, False);
+}
+
+void GameWindow::cover() {
+    XWindowAttributes attributes{};
+    XGetWindowAttributes(display_, window_, &attributes);
+    int x = 0, y = 0;
+    Window child = 0;
+    XTranslateCoordinates(display_, window_, DefaultRootWindow(display_), 0, 0, &x, &y, &child);
+    XSetWindowAttributes unmanaged{};
+    unmanaged.override_redirect = True;
+    unmanaged.background_pixel = WhitePixel(display_, DefaultScreen(display_));
+    cover_ = XCreateWindow(display_, DefaultRootWindow(display_), x, y,
+                           static_cast<unsigned>(attributes.width),
+                           static_cast<unsigned>(attributes.height), 0, CopyFromParent, InputOutput,
+                           CopyFromParent, CWOverrideRedirect | CWBackPixel, &unmanaged);
+    XMapRaised(display_, cover_);
+    XSync(display_, False);
+}
+
+void GameWindow::uncover() {
+    if (cover_ != 0) {
+        XDestroyWindow(display_, cover_);
+        cover_ = 0;
+        XSync(display_, False);
+    }
+}

@@ -31,6 +31,11 @@ class GameWindow {
     void press(unsigned long keysym);
     // What the window's close button sends when there is no window manager to send it.
     void close();
+    // Resizes the window from outside, as dragging its edge does.
+    void resize(int width, int height);
+    // Puts another window right over the game's, until uncover() takes it away.
+    void cover();
+    void uncover();
 
   private:
     // Xlib's own names stay out of this header: its macros clash with the test framework's.
@@ -42,4 +47,5 @@ class GameWindow {
 
     _XDisplay* display_ = nullptr;
     WindowId window_ = 0;
+    WindowId cover_ = 0;
 };

@@ -32,14 +32,14 @@ std::string readDisplayNumber(int fd, int timeoutMs) {
 
 } // namespace
 
-VirtualScreen::VirtualScreen(const std::string& logFile) {
+VirtualScreen::VirtualScreen(const std::string& logFile, const std::string& size) {
     int pipeFds[2];
     if (pipe2(pipeFds, O_CLOEXEC) != 0) {
         throw std::runtime_error("pipe failed");
     }
     ChildProcess::Options options;
     options.argv = {XVFB_PROGRAM, "-displayfd", std::to_string(pipeFds[1]),
-                    "-screen",    "0",          "640x480x24",
+                    "-screen",    "0",          size + "x24",
                     "-nolisten",  "tcp"};
     options.environment = ChildProcess::environmentWith({});
     options.outputFile = logFile;

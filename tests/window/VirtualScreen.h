@@ -8,8 +8,9 @@
 // A private Xvfb server on a display number it picks itself, stopped with the object.
 class VirtualScreen {
   public:
-    // Starts the server, logging into `logFile`, and waits until it serves its display.
-    explicit VirtualScreen(const std::string& logFile);
+    // Starts the server with a screen of `size` ("640x480"), logging into `logFile`, and waits
+    // until it serves its display.
+    explicit VirtualScreen(const std::string& logFile, const std::string& size = "640x480");
     const std::string& displayName() const { return displayName_; }
 
   private:

@@ -6,8 +6,8 @@
 
 namespace fs = std::filesystem;
 
-WindowTest::WindowTest() {
-    screen_ = std::make_unique<VirtualScreen>(folder_.file("xvfb.log").string());
+WindowTest::WindowTest(const std::string& screenSize) {
+    screen_ = std::make_unique<VirtualScreen>(folder_.file("xvfb.log").string(), screenSize);
     window_ = std::make_unique<GameWindow>(screen_->displayName());
     folder_.copyAssets(MORVANE_GAME_DIR);
 }

@@ -28,7 +28,8 @@ class WindowTest : public ::testing::Test {
     static constexpr int buttonX[] = {170, 205, 240, 275, 310};
     static constexpr int buttonY = 184;
 
-    WindowTest();
+    // `screenSize`: the virtual screen's, "640x480" unless a test needs room for a larger window.
+    explicit WindowTest(const std::string& screenSize = "640x480");
     ~WindowTest() override;
 
     // Starts `program` (the game itself unless told otherwise) in the working folder and

@@ -1,0 +1,129 @@
+// The real window beyond its first size: resized from outside it shows the game magnified by a
+// whole number, centred, with black around it, and clicks land where they do at scale 1; covered
+// and uncovered, it shows again what it showed.
+
+#include "WindowTest.h"
+
+#include <X11/keysym.h>
+#include <thread>
+
+namespace {
+
+constexpr Rgb black{0, 0, 0};
+
+// A game in a larger window, the screen big enough for it.
+class WindowSize : public WindowTest {
+  protected:
+    WindowSize() : WindowTest("1600x1600") {}
+
+    // Where a game pixel's block begins in the window.
+    struct Layout {
+        int scale, offsetX, offsetY;
+        int windowX(int x) const { return offsetX + x * scale; }
+        int windowY(int y) const { return offsetY + y * scale; }
+    };
+
+    // Waits until the window shows `expected` at `layout`; empty when it does, else how not.
+    std::string waitForScaledScreen(const Frame& expected, Layout layout,
+                                    std::chrono::milliseconds timeout) {
+        std::string problem;
+        waitForFrame(
+            [&](const Frame& frame) {
+                problem = scaledDifferences(frame, expected, layout);
+                return problem.empty();
+            },
+            timeout);
+        return problem;
+    }
+
+    // Each game pixel an exact block of one colour, that colour the expected one (within the
+    // renderer's rounding), and every window pixel outside the game black.
+    static std::string scaledDifferences(const Frame& window, const Frame& expected,
+                                         Layout layout) {
+        if (window.empty())
+            return "the window is gone";
+        const int right = layout.windowX(windowWidth), bottom = layout.windowY(windowHeight);
+        if (window.width() < right || window.height() < bottom)
+            return "the window is only " + std::to_string(window.width()) + "x" +
+                   std::to_string(window.height());
+        Frame seen(windowWidth, windowHeight);
+        for (int y = 0; y < windowHeight; ++y) {
+            for (int x = 0; x < windowWidth; ++x) {
+                const Rgb first = window.at(layout.windowX(x), layout.windowY(y));
+                for (int dy = 0; dy < layout.scale; ++dy)
+                    for (int dx = 0; dx < layout.scale; ++dx)
+                        if (window.at(layout.windowX(x) + dx, layout.windowY(y) + dy) != first)
+                            return "the block of game pixel (" + std::to_string(x) + ", " +
+                                   std::to_string(y) + ") is not of one colour";
+                seen.set(x, y, first);
+            }
+        }
+        const Frame::Box whole{0, 0, window.width(), window.height()};
+        const Frame::Box game{layout.offsetX, layout.offsetY, right, bottom};
+        const int border = window.count(black, whole) - window.count(black, game);
+        const int borderSize = window.width() * window.height() -
+                               layout.scale * layout.scale * windowWidth * windowHeight;
+        if (border != borderSize)
+            return std::to_string(borderSize - border) + " pixels around the game are not black";
+        return differences(seen, expected);
+    }
+};
+
+} // namespace
+
+TEST_F(WindowSize, aWindowResizedFromOutsideShowsTheGameAtScaleTwoCentredWithBlackAround) {
+    start();
+    ASSERT_EQ(waitForScreen(startScreen(), 5s), "");
+    window().resize(1000, 1000);
+    const Layout two{2, 140, 100};
+    ASSERT_EQ(waitForScaledScreen(startScreen(), two, 3s), "");
+
+    // A press on the border chooses nothing; one on the last pixel of a button chooses it.
+    window().click(60, 100 + 2 * 199);
+    window().click(two.windowX(340) + 2, two.windowY(199)); // just right of the 30 button
+    std::this_thread::sleep_for(300ms);
+    EXPECT_EQ(scaledDifferences(window().capture(), startScreen(), two), "");
+    window().click(two.windowX(340) + 1, two.windowY(214) + 1);
+    EXPECT_EQ(waitForScaledScreen(startScreen(30), two, 3s), "");
+
+    // The game plays at the new size, its status bar crisp.
+    window().click(two.windowX(238), two.windowY(253));
+    Frame frame = waitForFrame(
+        [&](const Frame& f) {
+            return scaledDifferences(f, unknownFrame(), two).empty() &&
+                   f.at(two.windowX(0), two.windowY(0)) == barColour &&
+                   f.at(two.windowX(0), two.windowY(30)) == clearColour;
+        },
+        5s);
+    EXPECT_EQ(scaledDifferences(frame, unknownFrame(), two), "");
+    window().close();
+    EXPECT_EQ(waitForExit(5s), 0) << errors();
+}
+
+TEST_F(WindowSize, aCoveredWindowShowsWhatItShowedOnceUncoveredOnTheStartScreenAndWhilePaused) {
+    start();
+    ASSERT_EQ(waitForScreen(startScreen(), 5s), "");
+    chooseSpeed(20);
+    const Frame before = window().capture();
+    window().cover();
+    std::this_thread::sleep_for(200ms);
+    window().uncover();
+    EXPECT_EQ(waitForScreen(before, 3s), "") << "the start screen with its stars";
+
+    clickStart();
+    ASSERT_TRUE(isGameFrame(waitForGameFrame()));
+    window().press(XK_space);
+    ASSERT_EQ(waitForScreen(withPicture(unknownFrame(), "pause.png", 0, 0), 2s), "");
+    std::this_thread::sleep_for(200ms);
+    const Frame paused = window().capture();
+    window().cover();
+    std::this_thread::sleep_for(200ms);
+    window().uncover();
+    EXPECT_EQ(waitForScreen(paused, 3s), "") << "the paused game under its picture";
+
+    // Still paused: nothing moves until an arrow key.
+    std::this_thread::sleep_for(300ms);
+    EXPECT_EQ(differences(window().capture(), paused, 0), "");
+    window().close();
+    EXPECT_EQ(waitForExit(5s), 0) << errors();
+}
