@@ -115,7 +115,7 @@ void Game::release() {
     }
 }
 
-int runGame() {
+int runGame(int /*scale*/) {
     Game teste;
     if (!teste.startScreen())
         return 1;

@@ -89,4 +89,4 @@ class Game {
 };
 
 // The program: one Game, its screens, the final key press; the exit status.
-int runGame();
+int runGame(int scale = 1);
