@@ -1,5 +1,11 @@
 #include "Game.h"
+#include "Options.h"
 
-int main() {
-    return runGame();
+#include <iostream>
+
+int main(int argc, char* argv[]) {
+    Options options;
+    if (std::optional<int> status = options.parse(argc, argv, std::cout, std::cerr))
+        return *status;
+    return runGame(options.scale);
 }
