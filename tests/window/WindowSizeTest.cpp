@@ -1,6 +1,6 @@
-// The real window beyond its first size: resized from outside it shows the game magnified by a
-// whole number, centred, with black around it, and clicks land where they do at scale 1; covered
-// and uncovered, it shows again what it showed.
+// The real window beyond its first size: opened with --scale or resized from outside it shows the
+// game magnified by a whole number, centred, with black around it, and clicks land where they do
+// at scale 1; covered and uncovered, it shows again what it showed; a bad --scale opens nothing.
 
 #include "WindowTest.h"
 
@@ -69,7 +69,72 @@ class WindowSize : public WindowTest {
     }
 };
 
+class ScaledStart : public WindowSize, public ::testing::WithParamInterface<int> {};
+
 } // namespace
+
+TEST_P(ScaledStart, opensAtThatScaleEachPixelABlockAndTheButtonsEndWhereTheyDoAtScaleOne) {
+    const int n = GetParam();
+    arguments = {"--scale", std::to_string(n)};
+    start();
+    EXPECT_EQ(window().width(), windowWidth * n);
+    EXPECT_EQ(window().height(), windowHeight * n);
+    const Layout scaled{n, 0, 0};
+    ASSERT_EQ(waitForScaledScreen(startScreen(), scaled, 5s), "");
+
+    // The 20 button spans game pixels 240..270 across and 184..214 down, borders included.
+    const auto clickAt = [&](int x, int y, int inBlockX, int inBlockY) {
+        window().click(scaled.windowX(x) + inBlockX, scaled.windowY(y) + inBlockY);
+    };
+    clickAt(271, 214, 0, n - 1); // the first window pixel right of it
+    clickAt(239, 184, n - 1, 0); // the last one left of it
+    clickAt(255, 215, 0, 0);     // the first one below it
+    std::this_thread::sleep_for(300ms);
+    EXPECT_EQ(scaledDifferences(window().capture(), startScreen(), scaled), "") << "none chose";
+    clickAt(270, 214, n - 1, n - 1); // its last window pixel
+    EXPECT_EQ(waitForScaledScreen(startScreen(20), scaled, 3s), "");
+    clickAt(310, 184, 0, 0); // the first window pixel of the 30 button
+    EXPECT_EQ(waitForScaledScreen(startScreen(30), scaled, 3s), "");
+
+    // A game's frames, the status bar's text crisp: every game pixel of it one block.
+    clickAt(screen::startButton.middleX(), screen::startButton.middleY(), 0, 0);
+    const Frame frame = waitForFrame(
+        [&](const Frame& f) {
+            return f.at(scaled.windowX(0), scaled.windowY(0)) == barColour &&
+                   f.count(Rgb{255, 255, 255}, {0, 0, f.width(), 20 * n}) > 0;
+        },
+        5s);
+    EXPECT_EQ(scaledDifferences(frame, unknownFrame(), scaled), "");
+    EXPECT_GT(frame.count(Rgb{255, 255, 255}, {0, 0, frame.width(), 20 * n}), 0)
+        << "the status bar's text";
+    window().close();
+    EXPECT_EQ(waitForExit(5s), 0) << errors();
+    EXPECT_EQ(errors(), "");
+}
+
+INSTANTIATE_TEST_SUITE_P(Scales, ScaledStart, ::testing::Values(2, 3),
+                         [](const auto& info) { return "scale" + std::to_string(info.param); });
+
+TEST_F(WindowSize, aBadScaleEndsWithStatusTwoAndNoWindow) {
+    const std::vector<std::vector<std::string>> bad = {
+        {"--scale", "0"}, {"--scale", "9"}, {"--scale", "1.5"}, {"--scale", "two"}, {"--scale"},
+    };
+    for (const std::vector<std::string>& line : bad) {
+        SCOPED_TRACE(line.back());
+        arguments = line;
+        launch();
+        bool windowSeen = false;
+        std::optional<int> status;
+        const auto deadline = std::chrono::steady_clock::now() + 5s;
+        while (!status && std::chrono::steady_clock::now() < deadline) {
+            windowSeen = windowSeen || window().findWindow("Morvane");
+            status = waitForExit(10ms);
+        }
+        EXPECT_EQ(status, 2);
+        EXPECT_FALSE(windowSeen);
+        EXPECT_NE(errors().find("--scale"), std::string::npos) << errors();
+    }
+}
 
 TEST_F(WindowSize, aWindowResizedFromOutsideShowsTheGameAtScaleTwoCentredWithBlackAround) {
     start();

@@ -33,6 +33,7 @@ void WindowTest::launch(
     changes.insert(changes.end(), environment.begin(), environment.end());
     ChildProcess::Options options;
     options.argv = {program};
+    options.argv.insert(options.argv.end(), arguments.begin(), arguments.end());
     options.environment = ChildProcess::environmentWith(changes);
     options.workingFolder = folder_.game().string();
     options.outputFile = folder_.file("stdout.txt").string();

@@ -76,6 +76,9 @@ class WindowTest : public ::testing::Test {
     std::string record() const { return PlayFolder::read(folder_.game() / "record.mvr"); }
     static std::string recordBytes(int32_t value);
 
+    // What the program is started with after its name.
+    std::vector<std::string> arguments;
+
     GameWindow& window() { return *window_; }
     ChildProcess& game() { return *game_; }
     PlayFolder& folder() { return folder_; }
