@@ -2,11 +2,19 @@
 // its first shown frame (read back with XGetImage), can drive the game with XTest clicks and
 // arrow keys, measures its CPU time and wake-ups over a window of seconds (perf stat on the
 // process, cross-checked with /proc), closes it with WM_DELETE_WINDOW and reads its peak memory
-// from /usr/bin/time -v. It prints one line of name=value pairs. Its X side is the real-window
+// from /usr/bin/time -v. It can also cover and uncover the window again and again and measure what
+// drawing it again costs. It prints one line of name=value pairs. Its X side is the real-window
 // tests' own driver from tests/support.
 //
-//   morvane_probe --title T (--image FILE | --color R,G,B) [--drive] [--measure S] [--settle S]
-//                 [--alive-color R,G,B] [--time-v] [--perf] [--timeout S] -- command args...
+//   morvane_probe --title T (--image FILE | --color R,G,B) [--scale N] [--drive] [--measure S]
+//                 [--settle S] [--alive-color R,G,B] [--expose N [--paused]] [--time-v] [--perf]
+//                 [--timeout S] -- command args...
+//
+// --scale N: the program shows its frames N times larger (give it its own option for that after
+// the --); the expected frame and the clicks are scaled to match. --expose N: after the first
+// frame (or, with --paused, in a game paused with Space), covers the window and uncovers it N
+// times, and gives the program's CPU time per uncovering and how long the window took to show
+// its pixels again.
 
 #include "Frame.h"
 #include "GameWindow.h"
@@ -48,6 +56,9 @@ struct Options {
     double measure = 0.0;
     double settle = 1.0;
     double timeout = 20.0;
+    int scale = 1;
+    int exposes = 0;
+    bool paused = false;
     std::vector<char*> command;
 };
 
@@ -82,6 +93,8 @@ bool parseOptions(int argc, char** argv, Options& options) {
             options.timeV = true;
         else if (name == "--perf")
             options.perf = true;
+        else if (name == "--paused")
+            options.paused = true;
         else if (!value)
             return false;
         else if (name == "--title")
@@ -98,6 +111,10 @@ bool parseOptions(int argc, char** argv, Options& options) {
             options.settle = std::atof(argv[++i]);
         else if (name == "--timeout")
             options.timeout = std::atof(argv[++i]);
+        else if (name == "--scale")
+            options.scale = std::atoi(argv[++i]);
+        else if (name == "--expose")
+            options.exposes = std::atoi(argv[++i]);
         else
             return false;
     }
@@ -105,7 +122,7 @@ bool parseOptions(int argc, char** argv, Options& options) {
         options.command.push_back(argv[i]);
     options.command.push_back(nullptr);
     return !options.title.empty() && (options.hasColor || !options.image.empty()) &&
-           options.command.size() > 1;
+           options.scale >= 1 && options.exposes >= 0 && options.command.size() > 1;
 }
 
 // The expected first frame: a picture drawn at (0, 0), or one colour.
@@ -122,15 +139,15 @@ Frame expectedFrame(const Options& options) {
     return frame;
 }
 
-// The share of samples on a grid where the window shows the expected frame within a small
-// tolerance; none while the window is not shown whole.
-double matchShare(const Frame& seen, const Frame& expected) {
-    if (seen.width() < expected.width() || seen.height() < expected.height())
+// The share of samples on a grid where the window shows the expected frame, magnified `scale`
+// times, within a small tolerance; none while the window is not shown whole.
+double matchShare(const Frame& seen, const Frame& expected, int scale) {
+    if (seen.width() < expected.width() * scale || seen.height() < expected.height() * scale)
         return 0.0;
     int matched = 0, samples = 0;
     for (int y = sampleStep / 2; y < expected.height(); y += sampleStep)
         for (int x = sampleStep / 2; x < expected.width(); x += sampleStep, ++samples) {
-            const Rgb shown = seen.at(x, y);
+            const Rgb shown = seen.at(x * scale, y * scale);
             const Rgb want = expected.at(x, y);
             if (std::abs(shown.red - want.red) <= 8 && std::abs(shown.green - want.green) <= 8 &&
                 std::abs(shown.blue - want.blue) <= 8)
@@ -241,6 +258,49 @@ class Driver {
     long leg = 1;
 };
 
+bool samePixels(const Frame& a, const Frame& b) {
+    if (a.empty() || a.width() != b.width() || a.height() != b.height())
+        return false;
+    for (int y = 0; y < a.height(); ++y)
+        for (int x = 0; x < a.width(); ++x)
+            if (a.at(x, y) != b.at(x, y))
+                return false;
+    return true;
+}
+
+// Covers the window with another and uncovers it `times` times, each time waiting until the
+// window shows again what it showed before; its figures as name=value pairs. The wait is read
+// by capturing the window, so it is late by up to one capture, whose time is given too.
+std::string measureExposes(GameWindow& window, pid_t pid, int times) {
+    const double capturing = now();
+    const Frame shown = window.capture();
+    const double captureTime = now() - capturing;
+    int restored = 0;
+    double waited = 0.0;
+    const ProcSample before = sampleProc(pid);
+    for (int i = 0; i < times; ++i) {
+        window.cover();
+        usleep(20000);
+        window.uncover();
+        const double uncovered = now();
+        while (now() - uncovered < 2.0) {
+            if (samePixels(window.capture(), shown)) {
+                waited += now() - uncovered;
+                ++restored;
+                break;
+            }
+        }
+        usleep(30000); // lets the program settle before the next cover
+    }
+    const ProcSample after = sampleProc(pid);
+    char buffer[200];
+    std::snprintf(buffer, sizeof buffer,
+                  " exposes=%d restored=%d redraw_cpu_ms=%.3f redraw_wait_ms=%.3f capture_ms=%.3f",
+                  times, restored, (after.cpu - before.cpu) / times * 1000.0,
+                  restored ? waited / restored * 1000.0 : -1.0, captureTime * 1000.0);
+    return buffer;
+}
+
 // Waits up to `seconds` for the process to end; kills it after that. Its exit status, or -1.
 int reap(pid_t pid, double seconds) {
     const double end = now() + seconds;
@@ -302,7 +362,7 @@ int main(int argc, char** argv) {
     double firstFrame = -1.0;
     while (now() - launched < options.timeout && firstFrame < 0.0) {
         if (window->found() || window->findWindow(options.title))
-            if (matchShare(window->capture(), expected) >= 0.9)
+            if (matchShare(window->capture(), expected, options.scale) >= 0.9)
                 firstFrame = now() - launched;
         if (firstFrame < 0.0)
             usleep(500);
@@ -318,12 +378,13 @@ int main(int argc, char** argv) {
     }
     const pid_t pid = options.timeV ? childOf(launchedPid) : launchedPid;
 
+    const int scale = options.scale;
     double driveStart = now();
     if (options.drive) {
         const screen::Area& fastest = screen::buttonFor(30).area;
-        window->click(fastest.middleX(), fastest.middleY());
+        window->click(fastest.middleX() * scale, fastest.middleY() * scale);
         usleep(100000);
-        window->click(screen::startButton.middleX(), screen::startButton.middleY());
+        window->click(screen::startButton.middleX() * scale, screen::startButton.middleY() * scale);
         driveStart = now();
     }
     Driver driver(*window, driveStart);
@@ -379,6 +440,16 @@ int main(int argc, char** argv) {
             result += buffer;
         }
         unlink(perfFile);
+    }
+    if (options.exposes > 0) {
+        if (options.paused) {
+            window->click(screen::startButton.middleX() * scale,
+                          screen::startButton.middleY() * scale);
+            usleep(500000);
+            window->press(XK_space);
+            usleep(300000);
+        }
+        result += measureExposes(*window, pid, options.exposes);
     }
     if (options.hasAliveColor) {
         const bool alive = window->capture().boundsOf(options.aliveColor).has_value();

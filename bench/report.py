@@ -169,10 +169,55 @@ def process_table(results):
         print(f"  runs that failed to show a first frame: {failed}")
 
 
+def scale_table(results):
+    runs = load_process(os.path.join(results, "process.txt"))
+    labels = {1: "game", 2: "scale2", 3: "scale3"}
+    if not runs.get("play-scale2"):
+        return
+    print()
+    print("Larger windows, medians over the runs, ratio = scale N / scale 1")
+
+    def cpu(label):
+        value = median(runs.get(label, []), "perf_cpu_ms")
+        if value is None:
+            value = median(runs.get(label, []), "proc_cpu_s")
+            value = value * 1000 if value is not None else None
+        return value
+
+    def figure(value, unit):
+        return f"{value:>10.3f} {unit}" if value is not None else f"{'-':>10} {unit}"
+
+    base_cpu = cpu("play-game")
+    base_launch = median(runs.get("launch-game", []), "first_frame_s")
+    print(f"  {'scale':<6} {'CPU speed 30':>13} {'ratio':>6} {'first frame':>13} {'ratio':>6}")
+    for scale, name in labels.items():
+        play = cpu(f"play-{name}")
+        launch = median(runs.get(f"launch-{name}", []), "first_frame_s")
+        cpu_ratio = f"{play / base_cpu:.2f}" if play and base_cpu else "-"
+        launch_ratio = f"{launch / base_launch:.2f}" if launch and base_launch else "-"
+        print(f"  {scale:<6} {figure(play, 'ms')} {cpu_ratio:>6} {figure(launch, 's')}"
+              f" {launch_ratio:>6}")
+    print("  Drawing the window again once uncovered: the program's CPU per uncovering, the wait"
+          " until its pixels are back (late by up to one capture) and one capture")
+    for kind in ("start", "paused"):
+        for scale in labels:
+            label = f"expose-{kind}-scale{scale}"
+            if not runs.get(label):
+                continue
+            restored = sum(run.get("restored", 0) for run in runs[label])
+            asked = sum(run.get("exposes", 0) for run in runs[label])
+            print(f"  {kind + ' screen' if kind == 'start' else 'paused game':<12} scale {scale}"
+                  f" {figure(median(runs[label], 'redraw_cpu_ms'), 'ms CPU')}"
+                  f" {figure(median(runs[label], 'redraw_wait_ms'), 'ms wait')}"
+                  f" {figure(median(runs[label], 'capture_ms'), 'ms capture')}"
+                  f"   restored {restored:.0f} of {asked:.0f}")
+
+
 def main():
     results = sys.argv[1]
     micro_table(results)
     process_table(results)
+    scale_table(results)
 
 
 if __name__ == "__main__":
