@@ -1,5 +1,7 @@
 #include "Game.h"
+#include "Process.h"
 
 int main() {
+    prepareProcess();
     return runGame();
 }
