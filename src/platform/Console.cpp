@@ -23,10 +23,17 @@ void readOneByte() {
     }
 }
 
+// Whether the game owns the terminal: a background job that changed the terminal's mode would be
+// stopped until brought to the foreground.
+bool inForeground() {
+    const pid_t foreground = tcgetpgrp(STDIN_FILENO);
+    return foreground != -1 && foreground == getpgrp();
+}
+
 } // namespace
 
 void pauseConsole() {
-    if (!isatty(STDIN_FILENO) || !isatty(STDOUT_FILENO))
+    if (!isatty(STDIN_FILENO) || !isatty(STDOUT_FILENO) || !inForeground())
         return;
     termios saved;
     if (tcgetattr(STDIN_FILENO, &saved) != 0)
@@ -42,6 +49,8 @@ void pauseConsole() {
     std::fputs("Press any key to continue . . .", stdout);
     std::fflush(stdout);
     readOneByte();
+    // A key may send several bytes (an arrow sends three); what is left of it is not the shell's.
+    tcflush(STDIN_FILENO, TCIFLUSH);
     setMode(saved);
     std::fputs("\n", stdout);
     std::fflush(stdout);

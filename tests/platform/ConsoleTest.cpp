@@ -54,6 +54,15 @@ bool sameMode(const termios& a, const termios& b) {
            cfgetispeed(&a) == cfgetispeed(&b) && cfgetospeed(&a) == cfgetospeed(&b);
 }
 
+// Waits until the prompt has been shown on the terminal's other side; what was shown.
+std::string awaitPrompt(int master) {
+    std::string shown;
+    auto deadline = Clock::now() + std::chrono::seconds(5);
+    while (shown.find(prompt) == std::string::npos && Clock::now() < deadline)
+        shown += drain(master, 100);
+    return shown;
+}
+
 TEST(ConsoleTest, WithoutTwoTerminalsReturnsAtOnceAndPrintsNothing) {
     const struct {
         const char* what;
@@ -103,17 +112,66 @@ TEST(ConsoleTest, OnATerminalWaitsForOneUnechoedKeyAndRestoresTheMode) {
         _exit(sameMode(before, after) ? 0 : 3);
     }
 
-    std::string shown;
-    auto deadline = Clock::now() + std::chrono::seconds(5);
-    while (shown.find(prompt) == std::string::npos && Clock::now() < deadline)
-        shown += drain(master, 100);
-    ASSERT_EQ(shown, prompt);
+    ASSERT_EQ(awaitPrompt(master), prompt);
     std::this_thread::sleep_for(std::chrono::milliseconds(100));
     EXPECT_EQ(waitpid(child, nullptr, WNOHANG), 0) << "still waiting for a key";
 
     ASSERT_EQ(write(master, "x", 1), 1);
     EXPECT_EQ(finish(child, 5), 0) << "one key without Enter ends it and the mode is restored";
     EXPECT_EQ(drain(master, 100), "\r\n") << "the key is not echoed";
+    close(master);
+}
+
+TEST(ConsoleTest, AKeyOfSeveralBytesLeavesNothingForTheShell) {
+    std::fflush(nullptr);
+    int master;
+    pid_t child = forkpty(&master, nullptr, nullptr, nullptr);
+    ASSERT_GE(child, 0);
+    if (child == 0) {
+        pauseConsole();
+        // What a shell reading the terminal next would get, without waiting for a line.
+        termios mode;
+        tcgetattr(STDIN_FILENO, &mode);
+        mode.c_lflag &= ~static_cast<tcflag_t>(ICANON);
+        mode.c_cc[VMIN] = 0;
+        mode.c_cc[VTIME] = 0;
+        tcsetattr(STDIN_FILENO, TCSANOW, &mode);
+        char left[16];
+        const ssize_t got = read(STDIN_FILENO, left, sizeof left);
+        _exit(got > 0 ? static_cast<int>(got) : 0);
+    }
+    ASSERT_EQ(awaitPrompt(master), prompt);
+    // The up arrow, as a terminal sends it: escape, '[', 'A' in one write.
+    ASSERT_EQ(write(master, "\x1b[A", 3), 3);
+    EXPECT_EQ(finish(child, 5), 0) << "bytes of the key left unread";
+    close(master);
+}
+
+TEST(ConsoleTest, AsABackgroundJobReturnsAtOnceWithoutAPrompt) {
+    std::fflush(nullptr);
+    int master;
+    pid_t child = forkpty(&master, nullptr, nullptr, nullptr);
+    ASSERT_GE(child, 0);
+    if (child == 0) {
+        // The terminal's session leader starts the game as a job of its own, in the background,
+        // as a shell does for "morvane &".
+        pid_t job = fork();
+        if (job == 0) {
+            setpgid(0, 0);
+            pauseConsole();
+            _exit(0);
+        }
+        setpgid(job, job);
+        int status = 0;
+        waitpid(job, &status, WUNTRACED);
+        if (WIFSTOPPED(status)) {
+            kill(job, SIGKILL);
+            _exit(3);
+        }
+        _exit(WIFEXITED(status) && WEXITSTATUS(status) == 0 ? 0 : 4);
+    }
+    EXPECT_EQ(finish(child, 5), 0) << "3: the job was stopped by the terminal";
+    EXPECT_EQ(drain(master, 100), "") << "no prompt for a background job";
     close(master);
 }
 
