@@ -312,16 +312,16 @@ INSTANTIATE_TEST_SUITE_P(
                    {},
                    -1,
                    Bytes{0, 0, 0, 0}},
-        // A file that may be read but not written is not read either; nothing is saved.
-        RecordCase{"readOnly", Kind::readOnly, b300, 10, 0, Meanwhile::nothing, {}, 0, b300},
+        // A file that may be read but not written is read; nothing is saved.
+        RecordCase{"readOnly", Kind::readOnly, b300, 10, 300, Meanwhile::nothing, {}, 300, b300},
         RecordCase{"readOnlyAndAHigherScore",
                    Kind::readOnly,
                    b300,
                    1000,
-                   0,
+                   300,
                    Meanwhile::nothing,
                    {},
-                   0,
+                   300,
                    b300},
         RecordCase{"notReadable", Kind::notReadable, b300, 10, 0, Meanwhile::nothing, {}, 0, b300},
         RecordCase{
