@@ -10,16 +10,101 @@
 
 namespace {
 
-// Without the library or the window there is nothing to play in.
-void reportNoWindow() {
-    std::fputs("morvane: cannot open the 360x400 window; is DISPLAY set?\n", stderr);
-}
+const char* const fontFileName = "TPBAFK-Regular.otf";
+const int fontSize = 12;
 
 void reportMissing(const char* fileName) {
     std::fprintf(stderr, "morvane: cannot load \"%s\"\n", fileName);
 }
 
+// Destroys one bitmap handle and clears it.
+void destroyBitmap(ALLEGRO_BITMAP*& bitmap) {
+    if (bitmap) {
+        al_destroy_bitmap(bitmap);
+        bitmap = nullptr;
+    }
+}
+
 } // namespace
+
+bool Game::init() {
+    if (!startLibrary())
+        return false;
+    if (!openWindow()) {
+        release();
+        return false;
+    }
+    loadPictures();
+    if (!createEventQueue()) {
+        release();
+        return false;
+    }
+    loadFont();
+    registerEventSources();
+    loadRecord();
+    return true;
+}
+
+bool Game::startLibrary() {
+    if (!al_init()) {
+        std::fputs("morvane: cannot start the Allegro library\n", stderr);
+        return false;
+    }
+    al_init_image_addon();
+    al_init_primitives_addon();
+    haveMouse = al_install_mouse();
+    haveKeyboard = al_install_keyboard();
+    al_init_font_addon();
+    al_init_ttf_addon();
+    return true;
+}
+
+bool Game::openWindow() {
+    display = al_create_display(board::width, board::height);
+    if (!display) {
+        std::fprintf(stderr, "morvane: cannot open the %dx%d window; is DISPLAY set?\n",
+                     board::width, board::height);
+        return false;
+    }
+    al_set_window_title(display, "Morvane");
+    iconBitmap = loadPicture("icon.png");
+    if (iconBitmap)
+        al_set_display_icon(display, iconBitmap);
+    return true;
+}
+
+void Game::loadPictures() {
+    pauseBitmap = loadPicture("pause.png");
+    loseBitmap = loadPicture("Lose.png");
+    winBitmap = loadPicture("Win.png");
+    startBitmap = loadPicture("start.png");
+    starBitmap = loadPicture("star.png");
+}
+
+bool Game::createEventQueue() {
+    eventQueue = al_create_event_queue();
+    if (!eventQueue) {
+        // Nothing could reach the game: no key, click, tick or close button.
+        std::fputs("morvane: cannot create the event queue\n", stderr);
+        return false;
+    }
+    return true;
+}
+
+void Game::loadFont() {
+    font = al_load_font(fontFileName, fontSize, 0);
+    if (!font)
+        reportMissing(fontFileName);
+}
+
+void Game::registerEventSources() {
+    // A device that could not be installed has no event source to register.
+    if (haveKeyboard)
+        al_register_event_source(eventQueue, al_get_keyboard_event_source());
+    al_register_event_source(eventQueue, al_get_display_event_source(display));
+    if (haveMouse)
+        al_register_event_source(eventQueue, al_get_mouse_event_source());
+}
 
 ALLEGRO_BITMAP* Game::loadPicture(const char* fileName) {
     ALLEGRO_BITMAP* picture = al_load_bitmap(fileName);
@@ -33,61 +118,12 @@ void Game::drawPicture(ALLEGRO_BITMAP* picture, float x, float y) {
         al_draw_bitmap(picture, x, y, 0);
 }
 
-bool Game::init() {
-    if (!al_init()) {
-        reportNoWindow();
-        return false;
-    }
-    al_init_image_addon();
-    al_init_primitives_addon();
-    const bool haveMouse = al_install_mouse();
-    const bool haveKeyboard = al_install_keyboard();
-    al_init_font_addon();
-    al_init_ttf_addon();
-
-    display = al_create_display(360, 400);
-    if (!display) {
-        reportNoWindow();
-        release();
-        return false;
-    }
-    al_set_window_title(display, "Morvane");
-    iconBitmap = loadPicture("icon.png");
-    if (iconBitmap)
-        al_set_display_icon(display, iconBitmap);
-    pauseBitmap = loadPicture("pause.png");
-    loseBitmap = loadPicture("Lose.png");
-    winBitmap = loadPicture("Win.png");
-    startBitmap = loadPicture("start.png");
-    starBitmap = loadPicture("star.png");
-    eventQueue = al_create_event_queue();
-    if (!eventQueue) {
-        // Nothing could reach the game: no key, click, tick or close button.
-        std::fputs("morvane: cannot create the event queue\n", stderr);
-        release();
-        return false;
-    }
-    font = al_load_font("TPBAFK-Regular.otf", 12, 0);
-    if (!font)
-        reportMissing("TPBAFK-Regular.otf");
-
-    // A device that could not be installed has no event source to register.
-    if (haveKeyboard)
-        al_register_event_source(eventQueue, al_get_keyboard_event_source());
-    al_register_event_source(eventQueue, al_get_display_event_source(display));
-    if (haveMouse)
-        al_register_event_source(eventQueue, al_get_mouse_event_source());
-
-    loadRecord();
-    return true;
+void Game::waitForEvent() {
+    al_wait_for_event(eventQueue, &event);
 }
 
-// Destroys one bitmap handle and clears it.
-static void destroyBitmap(ALLEGRO_BITMAP*& bitmap) {
-    if (bitmap) {
-        al_destroy_bitmap(bitmap);
-        bitmap = nullptr;
-    }
+bool Game::isCloseRequest() const {
+    return event.type == ALLEGRO_EVENT_DISPLAY_CLOSE;
 }
 
 void Game::release() {
@@ -109,13 +145,10 @@ void Game::release() {
         al_destroy_font(font);
         font = nullptr;
     }
-    if (timer) {
-        al_destroy_timer(timer);
-        timer = nullptr;
-    }
+    timer.destroy();
 }
 
-int runGame() {
+int runGame(int /*scale*/) {
     Game teste;
     if (!teste.startScreen())
         return 1;

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "GameTimer.h"
 #include "Snake.h"
 
 #include <allegro5/allegro.h>
@@ -36,10 +37,6 @@ class Game {
 
     // Runs one game at `speed` ticks per second until it ends.
     GameEnd play(int speed);
-    // Stops the game's timer and shows the pause picture, unless already paused.
-    void pause();
-    // Restarts the game's timer after a pause.
-    void resume();
     // Steps the countdown clock back one second.
     static void tickClock(int& minutes, int& seconds);
 
@@ -49,44 +46,83 @@ class Game {
     void saveRecord();
 
     Snake snake;
-    bool paused = false;
-    ALLEGRO_DISPLAY* display = nullptr;
-    ALLEGRO_EVENT_QUEUE* eventQueue = nullptr;
-    ALLEGRO_EVENT event{}; // the last event taken from the queue, shared by screens and games
-    ALLEGRO_BITMAP* iconBitmap = nullptr;
-    ALLEGRO_BITMAP* pauseBitmap = nullptr;
-    ALLEGRO_BITMAP* loseBitmap = nullptr;
-    ALLEGRO_BITMAP* winBitmap = nullptr;
-    ALLEGRO_BITMAP* startBitmap = nullptr;
-    ALLEGRO_BITMAP* starBitmap = nullptr;
-    ALLEGRO_TIMER* timer = nullptr; // the latest game's timer
-    ALLEGRO_FONT* font = nullptr;
 
   private:
+    // The steps of init, in order.
+    // Starts the library, its add-ons and the mouse and keyboard; false without the library.
+    bool startLibrary();
+    // Opens the window with its title and icon; false when it cannot be opened.
+    bool openWindow();
+    // Loads the pictures the screens show; a missing one is skipped where it would be drawn.
+    void loadPictures();
+    // Creates the one event queue; false when it cannot be made.
+    bool createEventQueue();
+    // Loads the status bar's font; without it the status bar shows no text.
+    void loadFont();
+    // Lets the queue hear the keyboard, the window and the mouse, those that were installed.
+    void registerEventSources();
+
+    // Takes the next event from the queue into `event`, waiting as long as it takes.
+    void waitForEvent();
+    // True when `event` asks the program to end, as the window's close button does.
+    bool isCloseRequest() const;
+
     // Waits for clicks on a start screen; the speed to start a game at, or 0 when closed.
-    int clickLoop(bool afterGame);
+    int clickLoop();
     // Shows the start picture with a star on every speed button from 15 up to `speed`.
     void drawSpeedChoice(int speed);
 
     // Sets up the model, the timer and the clocks of a new game; false when no timer could be made.
     bool startGame(Round& round);
     // Acts on a key press; true when the key ended the game, with `end` set.
-    bool handleKey(Round& round, GameEnd& end);
-    // Builds and shows one frame; false when the clock or a collision ended the game.
-    bool tick(Round& round);
+    bool handleKey(int keycode, Round& round, GameEnd& end);
+    // Stops the timer and shows the pause picture, unless already paused.
+    void pause();
+    // Restarts the timer after a pause.
+    void resume();
+    // Saves the record, shows the lose picture and waits, when Escape ends the program.
+    void quit();
     // Saves the record, shows the win or lose picture and waits, after the clock or a collision.
     void showEnd();
-    // Draws the status-bar texts and rectangles of a tick.
-    void drawRecordBlink(Round& round);
+
+    // The steps of one tick, in the order they happen; false when the clock or a collision ended
+    // the game.
+    bool tick(Round& round);
+    void drawBackground();
+    void dropReversal(Round& round);
+    void drawRecordBlink(const Round& round);
+    // Starts the blink's cycle again once the record has shown for a second.
+    void resetBlink(Round& round);
+    // Steps the countdown clock once a second has passed; false when it reached 0:00.
+    bool stepClock(Round& round);
     void drawClock(const Round& round);
-    void drawCell(const Node& node);
+    void turn(Round& round);
+    void advanceAccumulators(Round& round);
+    void drawHeadAndFood();
+    void drawScore();
     void drawSwatch();
 
     // Draws a picture that loaded; a missing one is skipped.
     void drawPicture(ALLEGRO_BITMAP* picture, float x, float y);
     // Loads a picture, warning on the standard error when it is missing.
     static ALLEGRO_BITMAP* loadPicture(const char* fileName);
+
+    bool paused = false;
+    bool haveMouse = false;
+    bool haveKeyboard = false;
+    ALLEGRO_DISPLAY* display = nullptr;
+    ALLEGRO_EVENT_QUEUE* eventQueue = nullptr;
+    ALLEGRO_EVENT event{}; // what the latest wait took from the queue, read right after it
+    ALLEGRO_BITMAP* iconBitmap = nullptr;
+    ALLEGRO_BITMAP* pauseBitmap = nullptr;
+    ALLEGRO_BITMAP* loseBitmap = nullptr;
+    ALLEGRO_BITMAP* winBitmap = nullptr;
+    ALLEGRO_BITMAP* startBitmap = nullptr;
+    ALLEGRO_BITMAP* starBitmap = nullptr;
+    GameTimer timer; // the latest game's
+    ALLEGRO_FONT* font = nullptr;
 };
 
-// The program: one Game, its screens, the final key press; the exit status.
-int runGame();
+// The program: one Game, its screens, the final key press; the exit status. `scale` is how many
+// times the window's pixels are the game's.
+int runGame(int scale = 1);

@@ -9,42 +9,28 @@
 
 namespace {
 
-// Status-bar text: the game's font, white, left-aligned. Skipped when the font is missing.
+// Status-bar text: the game's font, left-aligned. Skipped when the font is missing.
 template <typename... Numbers>
 void drawText(ALLEGRO_FONT* font, float x, float y, const char* format, Numbers... numbers) {
     if (font)
-        al_draw_textf(font, al_map_rgb(255, 255, 255), x, y, 0, format, numbers...);
+        al_draw_textf(font, al_map_rgb(colors::text.red, colors::text.green, colors::text.blue), x,
+                      y, 0, format, numbers...);
 }
 
-// The direction straight back from `direction`.
-int opposite(int direction) {
-    switch (direction) {
-    case 0:
-        return 1;
-    case 1:
-        return 0;
-    case 2:
-        return 3;
-    default:
-        return 2;
-    }
+ALLEGRO_COLOR mapColor(const Color& color) {
+    return al_map_rgb(color.red, color.green, color.blue);
 }
+
+// Where the game's pictures and status-bar texts go, in window pixels.
+const float endPictureY = 140;
+const float scoreX = 10, recordX = 144, clockX = 288, textY = 4;
+const Region swatch{336, 4, 348, 16};
 
 } // namespace
 
 float acrescimoFor(int speed) {
-    switch (speed) {
-    case 15:
-        return 0.075f;
-    case 20:
-        return 0.05f;
-    case 25:
-        return 0.04f;
-    case 30:
-        return 0.035f;
-    default:
-        return 0.1f;
-    }
+    const board::Level* level = board::levelFor(speed);
+    return level ? level->increment : board::levels[0].increment;
 }
 
 GameEnd Game::play(int speed) {
@@ -54,57 +40,38 @@ GameEnd Game::play(int speed) {
         return GameEnd::toStartScreen;
     GameEnd end = GameEnd::toStartScreen;
     for (;;) {
-        al_wait_for_event(eventQueue, &event);
-        switch (event.type) {
-        case ALLEGRO_EVENT_KEY_DOWN:
-            if (handleKey(round, end))
-                return end;
-            break;
-        case ALLEGRO_EVENT_DISPLAY_CLOSE:
+        waitForEvent();
+        if (isCloseRequest()) {
             saveRecord();
             al_rest(1.0);
             return GameEnd::toProgramEnd;
-        case ALLEGRO_EVENT_TIMER:
-            if (event.any.source == al_get_timer_event_source(timer) && !tick(round)) {
-                showEnd();
-                return GameEnd::toStartScreen;
-            }
-            break;
-        default:
-            break;
+        }
+        if (event.type == ALLEGRO_EVENT_KEY_DOWN && handleKey(event.keyboard.keycode, round, end))
+            return end;
+        if (timer.ticked(event) && !tick(round)) {
+            showEnd();
+            return GameEnd::toStartScreen;
         }
     }
 }
 
 bool Game::startGame(Round& round) {
-    timer = al_create_timer(1.0 / round.speed);
-    if (!timer) {
+    if (!timer.create(1.0 / round.speed, eventQueue)) {
         // A game without its clock cannot run; the start screen comes back instead.
         std::fputs("morvane: cannot create the game's timer\n", stderr);
         return false;
     }
-    al_register_event_source(eventQueue, al_get_timer_event_source(timer));
     round.acrescimo = acrescimoFor(round.speed);
     paused = false;
-
-    snake.score = 0;
-    snake.direction = 2;
-    snake.head.setX1(180);
-    snake.head.setY1(190);
-    snake.head.setX2(snake.head.x1() + 10);
-    snake.head.setY2(snake.head.y1() + 10);
-    snake.head.setColor(73, 163, 14);
-    snake.placeFood();
-    al_start_timer(timer);
+    snake.startGame();
+    timer.start();
     // Nothing is flipped: the start screen stays until the first tick's frame.
-    al_clear_to_color(al_map_rgb(0, 0, 0));
-    snake.drawColor(false);
-    snake.targetColor = snake.drawnColor;
+    al_clear_to_color(mapColor(colors::black));
     return true;
 }
 
-bool Game::handleKey(Round& round, GameEnd& end) {
-    switch (event.keyboard.keycode) {
+bool Game::handleKey(int keycode, Round& round, GameEnd& end) {
+    switch (keycode) {
     case ALLEGRO_KEY_R:
         end = GameEnd::toStartScreen;
         return true;
@@ -113,10 +80,7 @@ bool Game::handleKey(Round& round, GameEnd& end) {
         openDocument("Readme.htm");
         return false;
     case ALLEGRO_KEY_ESCAPE:
-        saveRecord();
-        drawPicture(loseBitmap, 0, 140);
-        al_flip_display();
-        al_rest(1.0);
+        quit();
         end = GameEnd::toProgramEnd;
         return true;
     case ALLEGRO_KEY_SPACE:
@@ -124,19 +88,19 @@ bool Game::handleKey(Round& round, GameEnd& end) {
         return false;
     case ALLEGRO_KEY_LEFT:
         resume();
-        round.requestedDirection = 2;
+        round.requestedDirection = direction::left;
         return false;
     case ALLEGRO_KEY_RIGHT:
         resume();
-        round.requestedDirection = 3;
+        round.requestedDirection = direction::right;
         return false;
     case ALLEGRO_KEY_UP:
         resume();
-        round.requestedDirection = 0;
+        round.requestedDirection = direction::up;
         return false;
     case ALLEGRO_KEY_DOWN:
         resume();
-        round.requestedDirection = 1;
+        round.requestedDirection = direction::down;
         return false;
     default:
         return false;
@@ -144,64 +108,104 @@ bool Game::handleKey(Round& round, GameEnd& end) {
 }
 
 bool Game::tick(Round& round) {
-    al_clear_to_color(al_map_rgb(54, 54, 54));
-    al_draw_filled_rectangle(0, 0, 360, 20, al_map_rgb(45, 45, 45));
-    // A reversal is dropped, not deferred.
-    if (round.requestedDirection == opposite(snake.direction))
-        round.requestedDirection = snake.direction;
+    drawBackground();
+    dropReversal(round);
     drawRecordBlink(round);
+    resetBlink(round);
+    if (!stepClock(round))
+        return false;
+    drawClock(round);
+    turn(round);
+    advanceAccumulators(round);
+    if (snake.collides())
+        return false;
+    snake.eat(round.speed);
+    snake.move(round.requestedDirection);
+    drawHeadAndFood();
+    drawScore();
+    drawSwatch();
+    al_flip_display();
+    return true;
+}
 
+// Clears the field and paints the status bar across the top.
+void Game::drawBackground() {
+    al_clear_to_color(mapColor(colors::field));
+    al_draw_filled_rectangle(0, 0, board::width, board::statusBarHeight,
+                             mapColor(colors::statusBar));
+}
+
+// A key that would turn the snake straight back is dropped, not deferred.
+void Game::dropReversal(Round& round) {
+    if (round.requestedDirection == direction::opposite(snake.direction))
+        round.requestedDirection = snake.direction;
+}
+
+// The record shows during the second half of each two-second blink.
+void Game::drawRecordBlink(const Round& round) {
+    if (round.blinkElapsed > 1.0f)
+        drawText(font, recordX, textY, "RECORD  %i", snake.record);
+}
+
+void Game::resetBlink(Round& round) {
+    if (round.blinkElapsed > 2.0f)
+        round.blinkElapsed = 0.0f;
+}
+
+bool Game::stepClock(Round& round) {
     if (round.clockElapsed > 1.0f) {
         tickClock(round.minutes, round.seconds);
         if (round.minutes == 0 && round.seconds == 0)
             return false;
         round.clockElapsed = 0.0f;
     }
-    drawClock(round);
-    snake.direction = round.requestedDirection;
-    round.blinkElapsed = round.blinkElapsed + round.acrescimo;
-    round.clockElapsed = round.clockElapsed + round.acrescimo;
-
-    if (snake.collides())
-        return false;
-    snake.eat(round.speed);
-    snake.move(round.requestedDirection);
-    drawCell(snake.head);
-    drawCell(snake.food);
-    drawText(font, 10, 4, "SCORE  %i", snake.score);
-    drawSwatch();
-    al_flip_display();
     return true;
-}
-
-void Game::drawRecordBlink(Round& round) {
-    if (round.blinkElapsed > 1.0f) {
-        drawText(font, 144, 4, "RECORD  %i", snake.record);
-        if (round.blinkElapsed > 2.0f)
-            round.blinkElapsed = 0.0f;
-    }
 }
 
 void Game::drawClock(const Round& round) {
     if (round.seconds >= 10)
-        drawText(font, 288, 4, "%i:%i", round.minutes, round.seconds);
+        drawText(font, clockX, textY, "%i:%i", round.minutes, round.seconds);
     else
-        drawText(font, 288, 4, "%i:0%i", round.minutes, round.seconds);
+        drawText(font, clockX, textY, "%i:0%i", round.minutes, round.seconds);
 }
 
-void Game::drawCell(const Node& node) {
-    al_draw_filled_rectangle(node.x1(), node.y1(), node.x2(), node.y2(),
-                             al_map_rgb(node.red(), node.green(), node.blue()));
+// The snake takes the direction of the latest key that was not a reversal.
+void Game::turn(Round& round) {
+    snake.direction = round.requestedDirection;
 }
 
+// Counts the tick's share of a second towards the blink and the clock.
+void Game::advanceAccumulators(Round& round) {
+    round.blinkElapsed = round.blinkElapsed + round.acrescimo;
+    round.clockElapsed = round.clockElapsed + round.acrescimo;
+}
+
+// The head and the food go over the body that the step has just drawn.
+void Game::drawHeadAndFood() {
+    snake.head.draw();
+    snake.food.draw();
+}
+
+void Game::drawScore() {
+    drawText(font, scoreX, textY, "SCORE  %i", snake.score);
+}
+
+// The target colour's swatch at the right of the status bar.
 void Game::drawSwatch() {
-    const Color& target = snake.targetColor;
-    al_draw_filled_rectangle(336, 4, 348, 16, al_map_rgb(target.red, target.green, target.blue));
+    al_draw_filled_rectangle(swatch.left, swatch.top, swatch.right, swatch.bottom,
+                             mapColor(snake.targetColor));
+}
+
+void Game::quit() {
+    saveRecord();
+    drawPicture(loseBitmap, 0, endPictureY);
+    al_flip_display();
+    al_rest(1.0);
 }
 
 void Game::showEnd() {
     saveRecord();
-    drawPicture(snake.score < snake.record ? loseBitmap : winBitmap, 0, 140);
+    drawPicture(snake.score < snake.record ? loseBitmap : winBitmap, 0, endPictureY);
     al_flip_display();
     al_rest(3.0);
 }
@@ -209,7 +213,7 @@ void Game::showEnd() {
 void Game::pause() {
     if (paused)
         return;
-    al_stop_timer(timer);
+    timer.stop();
     drawPicture(pauseBitmap, 0, 0);
     al_flip_display();
     paused = true;
@@ -218,7 +222,7 @@ void Game::pause() {
 void Game::resume() {
     if (!paused)
         return;
-    al_start_timer(timer);
+    timer.start();
     paused = false;
 }
 

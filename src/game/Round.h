@@ -1,17 +1,20 @@
 #pragma once
 
+#include "Board.h"
+
 // The state of one game besides the snake: its speed and its two time accumulators, which are
 // single precision on purpose, since the cadence of the clock and of the blinking record depends
 // on how 0.1f and its kin add up.
 struct Round {
-    int speed = 10;             // timer ticks per second
-    float acrescimo = 0.1f;     // added to both accumulators on every tick
-    int requestedDirection = 2; // the latest direction key: 0 up, 1 down, 2 left, 3 right
-    float blinkElapsed = 0.0f;  // drives the blinking record
+    int speed = 10;                           // timer ticks per second
+    float acrescimo = 0.1f;                   // added to both accumulators on every tick
+    int requestedDirection = direction::left; // the latest direction key
+    float blinkElapsed = 0.0f;                // drives the blinking record
     float clockElapsed = 10.0f; // drives the countdown; above 1 so the first tick counts
     int minutes = 5;
     int seconds = 0;
 };
 
-// The per-tick increment for one of the five speeds.
+// The per-tick increment for `speed`; the slowest level's for a speed the start screen does not
+// offer.
 float acrescimoFor(int speed);

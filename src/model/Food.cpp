@@ -5,28 +5,19 @@
 
 namespace {
 
-const int columns = 36;
-const int rows = 38;
+using board::cell;
+using board::columns;
+using board::rows;
 const int cells = columns * rows;
-const int top = 20; // the status bar lies above the playing field
-const int cell = 10;
 
-// Points for one food at each speed; a speed the start screen does not offer earns nothing.
-int bonusFor(int speed) {
-    switch (speed) {
-    case 10:
-        return 1;
-    case 15:
-        return 2;
-    case 20:
-        return 3;
-    case 25:
-        return 4;
-    case 30:
-        return 5;
-    default:
-        return 0;
-    }
+// Points for one food at `speed`; a speed the start screen does not offer earns nothing.
+int pointsFor(int speed) {
+    const board::Level* level = board::levelFor(speed);
+    return level ? level->points : 0;
+}
+
+bool sameColor(const Color& a, const Color& b) {
+    return a.red == b.red && a.green == b.green && a.blue == b.blue;
 }
 
 void seedFromClock() {
@@ -35,9 +26,11 @@ void seedFromClock() {
 
 // Index of the grid cell whose top-left corner is (x1, y1), or -1 when that is not a grid cell.
 int cellIndex(int x1, int y1) {
-    int column = x1 / cell;
-    int row = (y1 - top) / cell;
-    if (x1 % cell != 0 || (y1 - top) % cell != 0 || column < 0 || column >= columns || row < 0 ||
+    const int left = x1 - board::fieldLeft;
+    const int top = y1 - board::fieldTop;
+    int column = left / cell;
+    int row = top / cell;
+    if (left % cell != 0 || top % cell != 0 || column < 0 || column >= columns || row < 0 ||
         row >= rows)
         return -1;
     return row * columns + column;
@@ -95,42 +88,42 @@ void Snake::placeFood() {
     bool occupied[cells] = {};
     markBody(body, occupied);
     int index = chooseCell(occupied);
-    int x = cell * (index % columns);
-    int y = top + cell * (index / columns);
+    int x = board::fieldLeft + cell * (index % columns);
+    int y = board::fieldTop + cell * (index / columns);
     food.setX1(x);
     food.setY1(y);
     food.setX2(x + cell);
     food.setY2(y + cell);
-    drawColor(true);
+    chooseColor(true);
     food.setColor(drawnColor.red, drawnColor.green, drawnColor.blue);
 }
 
-void Snake::drawColor(bool allowWhite) {
+void Snake::chooseColor(bool allowWhite) {
     seedFromClock();
     for (;;) {
         drawnColor.red = std::rand() % 2 == 1 ? 255 : 0;
         drawnColor.green = std::rand() % 2 == 1 ? 255 : 0;
         drawnColor.blue = std::rand() % 2 == 1 ? 255 : 0;
-        int lit = drawnColor.red + drawnColor.green + drawnColor.blue;
-        bool black = lit == 0;
-        bool white = lit == 3 * 255;
+        bool black = sameColor(drawnColor, colors::black);
+        bool white = sameColor(drawnColor, colors::white);
         if (!black && (allowWhite || !white))
             return;
     }
 }
 
 bool Snake::eat(int speed) {
-    int bonus = bonusFor(speed);
+    int bonus = pointsFor(speed);
     clearedCount = 0;
     if (food.x1() != head.x1() || food.y1() != head.y1())
         return false;
-    bool white = food.red() == 255 && food.green() == 255 && food.blue() == 255;
+    bool white = food.red() == colors::white.red && food.green() == colors::white.green &&
+                 food.blue() == colors::white.blue;
     if (white) {
         Node target;
         target.setColor(targetColor.red, targetColor.green, targetColor.blue);
         while (body.removeByColor(target))
             ++clearedCount;
-        drawColor(false);
+        chooseColor(false);
         targetColor = drawnColor;
     } else {
         body.push(food);

@@ -10,6 +10,8 @@ class Node {
     void copyFrom(const Node& source);
     // True when the three colour channels are equal; position and links play no part.
     bool sameColor(const Node& other) const;
+    // Fills the node's rectangle in its own colour.
+    void draw() const;
 
     int red() const { return red_; }
     int green() const { return green_; }

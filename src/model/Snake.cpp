@@ -1,28 +1,23 @@
 #include "Snake.h"
 
-#include <allegro5/allegro.h>
-#include <allegro5/allegro_primitives.h>
-
 namespace {
 
-const int cell = 10;
-
-// Moves `node`'s rectangle one cell in `direction` (0 up, 1 down, 2 left, 3 right).
+// Moves `node`'s rectangle one cell in `direction`.
 void step(Node& node, int direction) {
     int dx = 0;
     int dy = 0;
     switch (direction) {
-    case 0:
-        dy = -cell;
+    case direction::up:
+        dy = -board::cell;
         break;
-    case 1:
-        dy = cell;
+    case direction::down:
+        dy = board::cell;
         break;
-    case 2:
-        dx = -cell;
+    case direction::left:
+        dx = -board::cell;
         break;
-    case 3:
-        dx = cell;
+    case direction::right:
+        dx = board::cell;
         break;
     default:
         break;
@@ -37,17 +32,26 @@ bool sameRectangle(const Node& a, const Node& b) {
     return a.x1() == b.x1() && a.y1() == b.y1() && a.x2() == b.x2() && a.y2() == b.y2();
 }
 
-// Draws one body segment in its own colour.
-void drawSegment(const Node& segment) {
-    ALLEGRO_COLOR color = al_map_rgb(static_cast<unsigned char>(segment.red()),
-                                     static_cast<unsigned char>(segment.green()),
-                                     static_cast<unsigned char>(segment.blue()));
-    al_draw_filled_rectangle(static_cast<float>(segment.x1()), static_cast<float>(segment.y1()),
-                             static_cast<float>(segment.x2()), static_cast<float>(segment.y2()),
-                             color);
+} // namespace
+
+void Snake::startGame() {
+    score = 0;
+    direction = direction::left;
+    head.setX1(board::startX);
+    head.setY1(board::startY);
+    head.setX2(head.x1() + board::cell);
+    head.setY2(head.y1() + board::cell);
+    head.setColor(colors::head.red, colors::head.green, colors::head.blue);
+    placeFood();
+    chooseColor(false);
+    targetColor = drawnColor;
 }
 
-} // namespace
+void Snake::emptyBody() {
+    Node front;
+    while (body.first(front))
+        body.removeByColor(front);
+}
 
 void Snake::move(int direction) {
     Node vacated = head;
@@ -58,7 +62,7 @@ void Snake::move(int direction) {
     // The front takes the cell the head has just left, every other segment its predecessor's.
     // Each segment is drawn as soon as it has moved, front to tail, so that where two segments
     // share a cell the one nearer the tail is seen; one walk of the body does both.
-    body.shiftRectangles(vacated, drawSegment);
+    body.shiftRectangles(vacated, [](const Node& segment) { segment.draw(); });
 }
 
 bool Snake::collides() {
@@ -67,5 +71,8 @@ bool Snake::collides() {
         if (sameRectangle(segment, head))
             return true;
     // One cell beyond the right, bottom and left edges, or up in the status bar.
-    return head.x2() == 370 || head.y2() == 410 || head.x1() == -10 || head.y1() == 10;
+    return head.x2() == board::fieldRight + board::cell ||
+           head.y2() == board::fieldBottom + board::cell ||
+           head.x1() == board::fieldLeft - board::cell ||
+           head.y1() == board::fieldTop - board::cell;
 }

@@ -1,14 +1,8 @@
 #pragma once
 
+#include "Board.h"
 #include "Chain.h"
 #include "Node.h"
-
-// A colour as three channels 0..255.
-struct Color {
-    int red = 0;
-    int green = 0;
-    int blue = 0;
-};
 
 // The model of one game. Its members are public: the front end reads and writes them directly.
 class Snake {
@@ -16,12 +10,18 @@ class Snake {
     Chain body;        // segments; the front is right behind the head, the tail is the oldest
     Node food;         // the one food item
     Node head;         // not part of body
-    Color drawnColor;  // the colour last drawn by drawColor
+    Color drawnColor;  // the colour last chosen by chooseColor
     Color targetColor; // the colour that white food clears; the status bar's swatch
     int score = 0;
-    int clearedCount = 0; // segments removed by the last white food
-    int record = 0;       // best score as last read from the record file
-    int direction = 2;    // 0 up, 1 down, 2 left, 3 right: the last step
+    int clearedCount = 0;            // segments removed by the last white food
+    int record = 0;                  // best score as last read from the record file
+    int direction = direction::left; // the last step
+
+    // Sets up a new game: no score, the head on the start cell in its colour heading left, food
+    // on a free cell and a new target colour. The body is left as it is: see emptyBody.
+    void startGame();
+    // Removes every body segment, front first.
+    void emptyBody();
 
     // Steps the head one cell, makes the body follow and draws the body.
     void move(int direction);
@@ -30,8 +30,8 @@ class Snake {
     // Eats the food under the head, if any: grows or clears the target colour, scores, places
     // new food.
     bool eat(int speed);
-    // Puts the food on a free cell of the 36 x 38 grid with a random colour.
+    // Puts the food on a free cell of the field with a random colour.
     void placeFood();
-    // Draws a random colour, never black and white only when allowed, into drawnColor.
-    void drawColor(bool allowWhite);
+    // Chooses a random colour, never black and white only when allowed, into drawnColor.
+    void chooseColor(bool allowWhite);
 };

@@ -154,13 +154,19 @@ TEST_F(StartUp, aDeviceThatCannotBeInstalledIsNotRegistered) {
 }
 
 TEST_F(StartUp, withoutTheLibraryOrTheWindowTheProgramSaysSoAndExitsWithOne) {
-    for (const std::string cause : {"al_install_system", "al_create_display"}) {
+    struct Case {
+        std::string cause, message;
+    };
+    for (const Case& c : {Case{"al_install_system", "morvane: cannot start the Allegro library\n"},
+                          Case{"al_create_display",
+                               "morvane: cannot open the 360x400 window; is DISPLAY set?\n"}}) {
+        const std::string& cause = c.cause;
         SCOPED_TRACE(cause);
         standin::reset();
         standin::fail(cause);
         click::start();
         EXPECT_EQ(runProgram(), 1);
-        EXPECT_EQ(errors, "morvane: cannot open the 360x400 window; is DISPLAY set?\n");
+        EXPECT_EQ(errors, c.message);
         EXPECT_TRUE(standin::liveObjects().empty());
         EXPECT_TRUE(standin::callsNamed("pauseConsole").empty());
         EXPECT_TRUE(standin::callsNamed("al_wait_for_event").empty());

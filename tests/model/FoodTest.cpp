@@ -165,7 +165,7 @@ TEST_F(SnakeFood, drawColorDrawsOnlyTheAllowedColoursAndAllOfThem) {
         for (std::time_t seconds = 0; seconds < 500; ++seconds) {
             fakeclock::pin(1700000000 + seconds);
             Snake snake;
-            snake.drawColor(allowWhite);
+            snake.chooseColor(allowWhite);
             seen.insert(letterOf(snake.drawnColor)); // '?' for a channel not 0 or 255
         }
         std::set<char> expected = {'R', 'G', 'B', 'Y', 'M', 'C'};

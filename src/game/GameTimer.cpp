@@ -1,0 +1,32 @@
+#include "GameTimer.h"
+
+bool GameTimer::create(double period, ALLEGRO_EVENT_QUEUE* queue) {
+    destroy();
+    timer = al_create_timer(period);
+    if (!timer)
+        return false;
+    al_register_event_source(queue, al_get_timer_event_source(timer));
+    return true;
+}
+
+void GameTimer::start() {
+    if (timer)
+        al_start_timer(timer);
+}
+
+void GameTimer::stop() {
+    if (timer)
+        al_stop_timer(timer);
+}
+
+void GameTimer::destroy() {
+    if (timer) {
+        al_destroy_timer(timer);
+        timer = nullptr;
+    }
+}
+
+bool GameTimer::ticked(const ALLEGRO_EVENT& event) const {
+    return timer && event.type == ALLEGRO_EVENT_TIMER &&
+           event.any.source == al_get_timer_event_source(timer);
+}
