@@ -82,7 +82,8 @@ class Game {
     void resume();
     // Saves the record, shows the lose picture and waits, when Escape ends the program.
     void quit();
-    // Saves the record, shows the win or lose picture and waits, after the clock or a collision.
+    // Stops the timer, saves the record, shows the win or lose picture and waits, after the clock
+    // or a collision.
     void showEnd();
 
     // The steps of one tick, in the order they happen; false when the clock or a collision ended

@@ -73,6 +73,8 @@ bool Game::startGame(Round& round) {
 bool Game::handleKey(int keycode, Round& round, GameEnd& end) {
     switch (keycode) {
     case ALLEGRO_KEY_R:
+        // The restart screen only waits for clicks: the game's ticks would wake it for nothing.
+        timer.stop();
         end = GameEnd::toStartScreen;
         return true;
     case ALLEGRO_KEY_F1:
@@ -204,6 +206,7 @@ void Game::quit() {
 }
 
 void Game::showEnd() {
+    timer.stop();
     saveRecord();
     drawPicture(snake.score < snake.record ? loseBitmap : winBitmap, 0, endPictureY);
     al_flip_display();

@@ -67,6 +67,7 @@ class Flood {
     }
 
     int scripted = 0;
+    int ticks = 0; // of those scripted
 
     int pick(int bound) { return static_cast<int>(rng() % static_cast<unsigned>(bound)); }
 
@@ -98,6 +99,7 @@ class Flood {
             break;
         default:
             standin::ticks(1);
+            ++ticks;
             break;
         }
     }
@@ -253,7 +255,10 @@ class Checker {
             return;
         }
         if (key == ALLEGRO_KEY_R) {
-            EXPECT_EQ(answer.described, speedChoiceDrawn(0)) << "R shows the start screen";
+            std::vector<std::string> restart{"al_stop_timer"};
+            const std::vector<std::string> drawn = speedChoiceDrawn(0);
+            restart.insert(restart.end(), drawn.begin(), drawn.end());
+            EXPECT_EQ(answer.described, restart) << "R stops the timer, shows the start screen";
             phase = Phase::screen;
             return;
         }
@@ -354,8 +359,11 @@ TEST(EventFlood, tenThousandEventsAreEachHandledOrIgnoredAsTheyShouldBe) {
     steer(flood, 60, 10, step);
     standin::keyDown(ALLEGRO_KEY_R);
 
-    // The restart screen: the finished game's timer goes on ticking, and is ignored.
+    // The restart screen: the finished game's timer is stopped, so its ticks are dropped.
+    const int ticksBefore = flood.ticks;
     flood.burst(Flood::Where::screen, 2000, true);
+    const int restartTicks = flood.ticks - ticksBefore;
+    ASSERT_GT(restartTicks, 0);
     standin::click(238, 253);
     step = 0;
     steer(flood, 40, 10, step);
@@ -380,7 +388,7 @@ TEST(EventFlood, tenThousandEventsAreEachHandledOrIgnoredAsTheyShouldBe) {
         EXPECT_EQ(event, "tick");
         droppedTicks += event == "tick" ? 1 : 0;
     }
-    EXPECT_EQ(droppedTicks, screenTicks + pausedTicks);
+    EXPECT_EQ(droppedTicks, screenTicks + pausedTicks + restartTicks);
     EXPECT_TRUE(standin::liveObjects().empty());
     const int total = flood.scripted + screenTicks + pausedTicks + 120 + 60 + 40;
     EXPECT_GE(total, 10000);
