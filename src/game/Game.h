@@ -72,7 +72,8 @@ class Game {
     // Shows the start picture with a star on every speed button from 15 up to `speed`.
     void drawSpeedChoice(int speed);
 
-    // Sets up the model, the timer and the clocks of a new game; false when no timer could be made.
+    // Sets up the model, the record, the timer and the clocks of a new game; false when no timer
+    // could be made.
     bool startGame(Round& round);
     // Acts on a key press; true when the key ended the game, with `end` set.
     bool handleKey(int keycode, Round& round, GameEnd& end);

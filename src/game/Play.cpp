@@ -64,6 +64,9 @@ bool Game::startGame(Round& round) {
     round.acrescimo = acrescimoFor(round.speed);
     paused = false;
     snake.startGame();
+    // The status bar shows the best stored now: this run's last game or another copy may have
+    // raised it since start-up.
+    loadRecord();
     timer.start();
     // Nothing is flipped: the start screen stays until the first tick's frame.
     al_clear_to_color(mapColor(colors::black));
