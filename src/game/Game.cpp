@@ -17,6 +17,16 @@ void reportMissing(const char* fileName) {
     std::fprintf(stderr, "morvane: cannot load \"%s\"\n", fileName);
 }
 
+// Whether a font that loaded can draw the status bar's texts. A damaged file may still give a
+// font: of line height 0 when it is garbage, with glyphs that have no height when cut short.
+bool canDraw(const ALLEGRO_FONT* font) {
+    if (al_get_font_line_height(font) <= 0)
+        return false;
+    int x, y, width, height;
+    al_get_text_dimensions(font, "SCORE RECORD 0123456789:", &x, &y, &width, &height);
+    return width > 0 && height > 0;
+}
+
 // Destroys one bitmap handle and clears it.
 void destroyBitmap(ALLEGRO_BITMAP*& bitmap) {
     if (bitmap) {
@@ -93,6 +103,10 @@ bool Game::createEventQueue() {
 
 void Game::loadFont() {
     font = al_load_font(fontFileName, fontSize, 0);
+    if (font && !canDraw(font)) {
+        al_destroy_font(font);
+        font = nullptr;
+    }
     if (!font)
         reportMissing(fontFileName);
 }
@@ -107,9 +121,20 @@ void Game::registerEventSources() {
 }
 
 ALLEGRO_BITMAP* Game::loadPicture(const char* fileName) {
+    // Loaded as a memory bitmap first: a damaged file leaves the library's loader with its
+    // bitmap half read and locked, and a locked video bitmap would keep the window from ever
+    // being destroyed. A memory bitmap left behind so is harmless.
+    const int flags = al_get_new_bitmap_flags();
+    al_set_new_bitmap_flags((flags & ~(ALLEGRO_VIDEO_BITMAP | ALLEGRO_CONVERT_BITMAP)) |
+                            ALLEGRO_MEMORY_BITMAP);
     ALLEGRO_BITMAP* picture = al_load_bitmap(fileName);
-    if (!picture)
+    al_set_new_bitmap_flags(flags);
+    if (!picture) {
         reportMissing(fileName);
+        return nullptr;
+    }
+    // Into the window's own kind of bitmap, which draws fast.
+    al_convert_bitmap(picture);
     return picture;
 }
 

@@ -57,7 +57,8 @@ class Game {
     void loadPictures();
     // Creates the one event queue; false when it cannot be made.
     bool createEventQueue();
-    // Loads the status bar's font; without it the status bar shows no text.
+    // Loads the status bar's font; without it, or with a damaged one, the status bar shows no
+    // text.
     void loadFont();
     // Lets the queue hear the keyboard, the window and the mouse, those that were installed.
     void registerEventSources();
@@ -106,7 +107,7 @@ class Game {
 
     // Draws a picture that loaded; a missing one is skipped.
     void drawPicture(ALLEGRO_BITMAP* picture, float x, float y);
-    // Loads a picture, warning on the standard error when it is missing.
+    // Loads a picture, warning on the standard error when it is missing or damaged.
     static ALLEGRO_BITMAP* loadPicture(const char* fileName);
 
     bool paused = false;
