@@ -1,6 +1,7 @@
 #include "Game.h"
 
 #include "Console.h"
+#include "SessionSignals.h"
 
 #include <allegro5/allegro_image.h>
 #include <allegro5/allegro_primitives.h>
@@ -12,6 +13,9 @@ namespace {
 
 const char* const fontFileName = "TPBAFK-Regular.otf";
 const int fontSize = 12;
+
+// The type of the event that a session signal puts in the queue.
+constexpr ALLEGRO_EVENT_TYPE sessionEndEvent = ALLEGRO_GET_EVENT_TYPE('M', 'r', 'v', 'n');
 
 void reportMissing(const char* fileName) {
     std::fprintf(stderr, "morvane: cannot load \"%s\"\n", fileName);
@@ -51,6 +55,7 @@ bool Game::init() {
     }
     loadFont();
     registerEventSources();
+    listenForSessionEnd();
     loadRecord();
     return true;
 }
@@ -120,6 +125,25 @@ void Game::registerEventSources() {
         al_register_event_source(eventQueue, al_get_mouse_event_source());
 }
 
+void Game::listenForSessionEnd() {
+    al_init_user_event_source(&sessionEnd);
+    hearingSessionEnd = true;
+    al_register_event_source(eventQueue, &sessionEnd);
+    watchSessionSignals([this] {
+        ALLEGRO_EVENT request{};
+        request.user.type = sessionEndEvent;
+        al_emit_user_event(&sessionEnd, &request, nullptr);
+    });
+}
+
+void Game::stopListeningForSessionEnd() {
+    if (!hearingSessionEnd)
+        return;
+    stopWatchingSessionSignals();
+    al_destroy_user_event_source(&sessionEnd);
+    hearingSessionEnd = false;
+}
+
 ALLEGRO_BITMAP* Game::loadPicture(const char* fileName) {
     // Loaded as a memory bitmap first: a damaged file leaves the library's loader with its
     // bitmap half read and locked, and a locked video bitmap would keep the window from ever
@@ -148,7 +172,7 @@ void Game::waitForEvent() {
 }
 
 bool Game::isCloseRequest() const {
-    return event.type == ALLEGRO_EVENT_DISPLAY_CLOSE;
+    return event.type == ALLEGRO_EVENT_DISPLAY_CLOSE || event.type == sessionEndEvent;
 }
 
 void Game::release() {
@@ -170,6 +194,7 @@ void Game::release() {
         al_destroy_font(font);
         font = nullptr;
     }
+    stopListeningForSessionEnd();
     timer.destroy();
 }
 

@@ -62,6 +62,10 @@ class Game {
     void loadFont();
     // Lets the queue hear the keyboard, the window and the mouse, those that were installed.
     void registerEventSources();
+    // Lets the session's signals reach the queue, as requests to close.
+    void listenForSessionEnd();
+    // Stops the session's signals reaching the queue, before the source they come through goes.
+    void stopListeningForSessionEnd();
 
     // Takes the next event from the queue into `event`, waiting as long as it takes.
     void waitForEvent();
@@ -124,6 +128,8 @@ class Game {
     ALLEGRO_BITMAP* starBitmap = nullptr;
     GameTimer timer; // the latest game's
     ALLEGRO_FONT* font = nullptr;
+    ALLEGRO_EVENT_SOURCE sessionEnd{}; // the session's signals, fed from their own thread
+    bool hearingSessionEnd = false;
 };
 
 // The program: one Game, its screens, the final key press; the exit status. `scale` is how many

@@ -1,7 +1,10 @@
 #include "Console.h"
+#include "SessionSignals.h"
 
 #include <cerrno>
 #include <cstdio>
+#include <poll.h>
+#include <sys/signalfd.h>
 #include <termios.h>
 #include <unistd.h>
 
@@ -16,8 +19,18 @@ bool setMode(const termios& mode) {
     return true;
 }
 
-// Reads one byte from stdin; gives up on end of input or an error.
+// Reads one byte from stdin; gives up on end of input, an error, or a session signal (which the
+// game holds blocked, so that it would otherwise wait unseen).
 void readOneByte() {
+    const sigset_t set = sessionSignals();
+    const int signals = signalfd(-1, &set, SFD_CLOEXEC);
+    pollfd waiting[] = {{STDIN_FILENO, POLLIN, 0}, {signals, POLLIN, 0}};
+    while (poll(waiting, signals >= 0 ? 2 : 1, -1) < 0 && errno == EINTR) {
+    }
+    if (signals >= 0)
+        close(signals);
+    if (waiting[0].revents == 0)
+        return;
     char key;
     while (read(STDIN_FILENO, &key, 1) < 0 && errno == EINTR) {
     }

@@ -1,4 +1,5 @@
 #include "Process.h"
+#include "SessionSignals.h"
 
 #include <cerrno>
 #include <csignal>
@@ -27,4 +28,5 @@ void prepareProcess() {
         fillIfClosed(fd);
     // A warning written to a reader that has gone simply fails; the game goes on.
     std::signal(SIGPIPE, SIG_IGN);
+    blockSessionSignals();
 }

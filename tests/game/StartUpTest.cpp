@@ -41,6 +41,8 @@ TEST_F(StartUp, closingOnTheFirstScreenReleasesEverythingOnceAndPausesTheConsole
         "al_register_event_source keyboard",
         "al_register_event_source display",
         "al_register_event_source mouse",
+        "al_init_user_event_source",
+        "al_register_event_source user",
         "bitmap start.png 0 0",
         "flip",
         "wait close",
@@ -53,6 +55,7 @@ TEST_F(StartUp, closingOnTheFirstScreenReleasesEverythingOnceAndPausesTheConsole
         "al_destroy_bitmap start.png",
         "al_destroy_bitmap star.png",
         "al_destroy_font TPBAFK-Regular.otf",
+        "al_destroy_user_event_source",
         "pauseConsole",
     };
     EXPECT_EQ(describe(standin::calls()), expected);
@@ -131,7 +134,7 @@ TEST_F(StartUp, aMissingFileIsReportedOnceAndNeverHandedToTheLibrary) {
                                                : drawn(file);
             EXPECT_EQ(used, file != missing) << file;
         }
-        EXPECT_EQ(standin::callsNamed("al_register_event_source").size(), 3u + 3u);
+        EXPECT_EQ(standin::callsNamed("al_register_event_source").size(), 4u + 3u);
         EXPECT_TRUE(standin::liveObjects().empty());
         EXPECT_EQ(standin::callsNamed("pauseConsole").size(), 1u);
     }
@@ -143,8 +146,8 @@ TEST_F(StartUp, aDeviceThatCannotBeInstalledIsNotRegistered) {
         std::vector<std::string> registered;
     };
     const Case cases[] = {
-        {"al_install_mouse", {"keyboard", "display"}},
-        {"al_install_keyboard", {"display", "mouse"}},
+        {"al_install_mouse", {"keyboard", "display", "user"}},
+        {"al_install_keyboard", {"display", "mouse", "user"}},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.device);
@@ -204,7 +207,7 @@ TEST_F(StartUp, aGameWhoseTimerCannotBeMadeGivesBackTheStartScreen) {
     ASSERT_EQ(frames.size(), 3u);
     for (const standin::Frame& frame : frames)
         EXPECT_EQ(describe(frame), std::vector<std::string>{"bitmap start.png 0 0"});
-    EXPECT_EQ(standin::callsNamed("al_register_event_source").size(), 3u);
+    EXPECT_EQ(standin::callsNamed("al_register_event_source").size(), 4u);
     EXPECT_TRUE(standin::liveObjects().empty());
     EXPECT_EQ(standin::callsNamed("pauseConsole").size(), 1u);
 }

@@ -1,4 +1,5 @@
 #include "Console.h"
+#include "SessionSignals.h"
 
 #include <gtest/gtest.h>
 
@@ -144,6 +145,26 @@ TEST(ConsoleTest, AKeyOfSeveralBytesLeavesNothingForTheShell) {
     // The up arrow, as a terminal sends it: escape, '[', 'A' in one write.
     ASSERT_EQ(write(master, "\x1b[A", 3), 3);
     EXPECT_EQ(finish(child, 5), 0) << "bytes of the key left unread";
+    close(master);
+}
+
+TEST(ConsoleTest, ASessionSignalEndsTheWaitAndRestoresTheMode) {
+    std::fflush(nullptr);
+    int master;
+    pid_t child = forkpty(&master, nullptr, nullptr, nullptr);
+    ASSERT_GE(child, 0);
+    if (child == 0) {
+        // As the game holds them once it runs: blocked, so that they would otherwise wait unseen.
+        blockSessionSignals();
+        termios before, after;
+        tcgetattr(STDIN_FILENO, &before);
+        pauseConsole();
+        tcgetattr(STDIN_FILENO, &after);
+        _exit(sameMode(before, after) ? 0 : 3);
+    }
+    ASSERT_EQ(awaitPrompt(master), prompt);
+    ASSERT_EQ(kill(child, SIGTERM), 0);
+    EXPECT_EQ(finish(child, 5), 0) << "ended by the signal, with the mode restored";
     close(master);
 }
 

@@ -1,10 +1,13 @@
 // Stand-ins for the desktop layer: the help page's opening and the final key press are recorded
-// in the same log as the library's calls, so a test sees them in order with the drawing.
+// in the same log as the library's calls, so a test sees them in order with the drawing. The
+// session signals' watcher is kept for the event script's signals to call.
 
 #include "AllegroStandin.h"
+#include "StandinState.h"
 
 #include "Console.h"
 #include "Desktop.h"
+#include "SessionSignals.h"
 
 void openDocument(const std::string& fileName) {
     standin::Call call;
@@ -17,4 +20,12 @@ void pauseConsole() {
     standin::Call call;
     call.name = "pauseConsole";
     standin::calls().push_back(call);
+}
+
+void watchSessionSignals(std::function<void()> onSignal) {
+    standin::detail::sessionWatcher() = std::move(onSignal);
+}
+
+void stopWatchingSessionSignals() {
+    standin::detail::sessionWatcher() = nullptr;
 }
