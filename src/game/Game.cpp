@@ -1,6 +1,7 @@
 #include "Game.h"
 
 #include "Console.h"
+#include "DisplayLoss.h"
 #include "SessionSignals.h"
 
 #include <allegro5/allegro_image.h>
@@ -81,6 +82,8 @@ bool Game::openWindow() {
                      board::width, board::height);
         return false;
     }
+    // Without a display the game can only save what it would lose and leave.
+    whenDisplayLost(saveOnLostDisplay);
     al_set_window_title(display, "Morvane");
     iconBitmap = loadPicture("icon.png");
     if (iconBitmap)

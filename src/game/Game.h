@@ -109,6 +109,15 @@ class Game {
     void drawScore();
     void drawSwatch();
 
+    // What the record needs should the display be lost. Notes the running game's score (a step
+    // of each tick) and the record it began with.
+    void noteScore();
+    // Between games there is no score to save.
+    static void forgetScore();
+    // Saves the noted score when it beats the stored record. Runs on the thread that found the
+    // display gone, often the library's own: it touches only the file.
+    static void saveOnLostDisplay();
+
     // Draws a picture that loaded; a missing one is skipped.
     void drawPicture(ALLEGRO_BITMAP* picture, float x, float y);
     // Loads a picture, warning on the standard error when it is missing or damaged.

@@ -67,6 +67,7 @@ bool Game::startGame(Round& round) {
     // The status bar shows the best stored now: this run's last game or another copy may have
     // raised it since start-up.
     loadRecord();
+    noteScore();
     timer.start();
     // Nothing is flipped: the start screen stays until the first tick's frame.
     al_clear_to_color(mapColor(colors::black));
@@ -125,6 +126,7 @@ bool Game::tick(Round& round) {
     if (snake.collides())
         return false;
     snake.eat(round.speed);
+    noteScore();
     snake.move(round.requestedDirection);
     drawHeadAndFood();
     drawScore();

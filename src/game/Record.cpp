@@ -1,6 +1,7 @@
 #include "Game.h"
 
 #include <algorithm>
+#include <atomic>
 #include <cerrno>
 #include <cstdint>
 #include <cstdio>
@@ -101,6 +102,12 @@ void storeScore(std::int32_t score) {
                      std::strerror(error));
 }
 
+// The running game's score and the record it started from, for saveOnLostDisplay, which runs on
+// another thread.
+std::atomic<bool> scoreAtStake{false};
+std::atomic<std::int32_t> stakedScore{0};
+std::atomic<std::int32_t> stakedRecord{0};
+
 } // namespace
 
 void Game::loadRecord() {
@@ -111,4 +118,23 @@ void Game::saveRecord() {
     loadRecord();
     if (snake.record < snake.score)
         storeScore(snake.score);
+}
+
+void Game::noteScore() {
+    stakedRecord = snake.record;
+    stakedScore = snake.score;
+    scoreAtStake = true;
+}
+
+void Game::forgetScore() {
+    scoreAtStake = false;
+}
+
+void Game::saveOnLostDisplay() {
+    if (!scoreAtStake)
+        return;
+    std::int32_t stored = stakedRecord;
+    readRecord(stored);
+    if (stored < stakedScore)
+        storeScore(stakedScore);
 }

@@ -1,12 +1,14 @@
 // Stand-ins for the desktop layer: the help page's opening and the final key press are recorded
 // in the same log as the library's calls, so a test sees them in order with the drawing. The
-// session signals' watcher is kept for the event script's signals to call.
+// session signals' watcher is kept for the event script's signals to call; the loss of the
+// display never happens here.
 
 #include "AllegroStandin.h"
 #include "StandinState.h"
 
 #include "Console.h"
 #include "Desktop.h"
+#include "DisplayLoss.h"
 #include "SessionSignals.h"
 
 void openDocument(const std::string& fileName) {
@@ -29,3 +31,5 @@ void watchSessionSignals(std::function<void()> onSignal) {
 void stopWatchingSessionSignals() {
     standin::detail::sessionWatcher() = nullptr;
 }
+
+void whenDisplayLost(void (*)()) {}
