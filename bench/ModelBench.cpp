@@ -7,14 +7,10 @@
 #include "FieldTour.h"
 #include "Game.h"
 #include "ModelTick.h"
+#include "TempFolder.h"
 
 #include <allegro5/allegro_primitives.h>
 #include <benchmark/benchmark.h>
-
-#include <cstdio>
-#include <cstdlib>
-#include <string>
-#include <unistd.h>
 
 namespace {
 
@@ -58,26 +54,10 @@ BENCHMARK(placeFood)->Name("PlaceFood")->Arg(0)->Arg(1367)->Arg(1368);
 // by relative name.
 class RecordFolder {
   public:
-    RecordFolder() {
-        char pattern[] = "/tmp/morvane-bench-XXXXXX";
-        const char* made = mkdtemp(pattern);
-        if (!made || !getcwd(previous, sizeof previous) || chdir(made) != 0) {
-            std::perror("morvane bench: temporary folder");
-            std::exit(1);
-        }
-        folder = made;
-    }
-    ~RecordFolder() {
-        std::remove((folder + "/record.mvr").c_str());
-        if (chdir(previous) == 0)
-            rmdir(folder.c_str());
-    }
-    RecordFolder(const RecordFolder&) = delete;
-    RecordFolder& operator=(const RecordFolder&) = delete;
+    RecordFolder() { folder.enter(); }
 
   private:
-    std::string folder;
-    char previous[4096] = {};
+    TempFolder folder{"morvane-bench"};
 };
 
 void loadRecord(benchmark::State& state) {

@@ -2,18 +2,17 @@
 // its first shown frame (read back with XGetImage), can drive the game with XTest clicks and
 // arrow keys, measures its CPU time and wake-ups over a window of seconds (perf stat on the
 // process, cross-checked with /proc), closes it with WM_DELETE_WINDOW and reads its peak memory
-// from /usr/bin/time -v. It prints one line of name=value pairs.
+// from /usr/bin/time -v. It prints one line of name=value pairs. Its X side is the real-window
+// tests' own driver from tests/support.
 //
 //   morvane_probe --title T (--image FILE | --color R,G,B) [--drive] [--measure S] [--settle S]
 //                 [--alive-color R,G,B] [--time-v] [--perf] [--timeout S] -- command args...
 
-#include <allegro5/allegro.h>
-#include <allegro5/allegro_image.h>
+#include "Frame.h"
+#include "GameWindow.h"
+#include "Picture.h"
+#include "ScreenLayout.h"
 
-#include <X11/Xatom.h>
-#include <X11/Xlib.h>
-#include <X11/Xutil.h>
-#include <X11/extensions/XTest.h>
 #include <X11/keysym.h>
 
 #include <dirent.h>
@@ -28,15 +27,13 @@
 #include <cstdlib>
 #include <cstring>
 #include <fstream>
+#include <memory>
 #include <sstream>
+#include <stdexcept>
 #include <string>
 #include <vector>
 
 namespace {
-
-struct Rgb {
-    int r = 0, g = 0, b = 0;
-};
 
 struct Options {
     std::string title;
@@ -54,8 +51,6 @@ struct Options {
     std::vector<char*> command;
 };
 
-constexpr int width = 360;
-constexpr int height = 400;
 constexpr int sampleStep = 7;
 
 double now() {
@@ -73,7 +68,7 @@ void sleepUntil(double when) {
 }
 
 bool parseRgb(const char* text, Rgb& rgb) {
-    return std::sscanf(text, "%d,%d,%d", &rgb.r, &rgb.g, &rgb.b) == 3;
+    return std::sscanf(text, "%d,%d,%d", &rgb.red, &rgb.green, &rgb.blue) == 3;
 }
 
 bool parseOptions(int argc, char** argv, Options& options) {
@@ -113,109 +108,35 @@ bool parseOptions(int argc, char** argv, Options& options) {
            options.command.size() > 1;
 }
 
-// The expected first frame, sampled on a grid: from a picture drawn at (0, 0), or one colour.
-std::vector<Rgb> expectedSamples(const Options& options) {
-    std::vector<Rgb> samples;
-    ALLEGRO_BITMAP* picture = nullptr;
+// The expected first frame: a picture drawn at (0, 0), or one colour.
+Frame expectedFrame(const Options& options) {
+    Frame frame(screen::width, screen::height, options.color);
     if (!options.image.empty()) {
-        al_init();
-        al_init_image_addon();
-        al_set_new_bitmap_flags(ALLEGRO_MEMORY_BITMAP);
-        picture = al_load_bitmap(options.image.c_str());
-        if (!picture) {
+        const Picture picture(options.image);
+        if (!picture.loaded()) {
             std::fprintf(stderr, "morvane_probe: cannot load %s\n", options.image.c_str());
             std::exit(2);
         }
+        picture.drawOnto(frame, 0, 0);
     }
-    for (int y = sampleStep / 2; y < height; y += sampleStep)
-        for (int x = sampleStep / 2; x < width; x += sampleStep) {
-            Rgb rgb = options.color;
-            if (picture) {
-                unsigned char r, g, b;
-                al_unmap_rgb(al_get_pixel(picture, x, y), &r, &g, &b);
-                rgb = {r, g, b};
-            }
-            samples.push_back(rgb);
-        }
-    if (picture)
-        al_destroy_bitmap(picture);
-    return samples;
+    return frame;
 }
 
-int lastXError = 0;
-int recordXError(Display*, XErrorEvent* error) {
-    lastXError = error->error_code;
-    return 0;
-}
-
-// The top-level window whose name is `title`, or 0.
-Window findWindow(Display* display, const std::string& title) {
-    Window root = DefaultRootWindow(display), parent, *children = nullptr;
-    unsigned int count = 0;
-    Window found = 0;
-    if (!XQueryTree(display, root, &root, &parent, &children, &count))
-        return 0;
-    for (unsigned int i = 0; i < count && !found; ++i) {
-        // The library sets the name as UTF-8, which XFetchName refuses; an ASCII title reads the
-        // same in either encoding.
-        XTextProperty name;
-        if (XGetWMName(display, children[i], &name) && name.value) {
-            if (title == std::string(reinterpret_cast<char*>(name.value), name.nitems))
-                found = children[i];
-            XFree(name.value);
-        }
-    }
-    if (children)
-        XFree(children);
-    return found;
-}
-
-// The window's pixels, or null while it is not viewable.
-XImage* grab(Display* display, Window window) {
-    XWindowAttributes attributes;
-    lastXError = 0;
-    if (!XGetWindowAttributes(display, window, &attributes) || lastXError ||
-        attributes.map_state != IsViewable || attributes.width < width ||
-        attributes.height < height)
-        return nullptr;
-    XImage* image = XGetImage(display, window, 0, 0, width, height, AllPlanes, ZPixmap);
-    XSync(display, False);
-    if (lastXError && image) {
-        XDestroyImage(image);
-        return nullptr;
-    }
-    return image;
-}
-
-Rgb pixelAt(XImage* image, int x, int y) {
-    const unsigned long pixel = XGetPixel(image, x, y);
-    return {static_cast<int>((pixel & image->red_mask) >> 16),
-            static_cast<int>((pixel & image->green_mask) >> 8),
-            static_cast<int>(pixel & image->blue_mask)};
-}
-
-// The share of grid samples that match the expected frame within a small tolerance.
-double matchShare(XImage* image, const std::vector<Rgb>& expected) {
-    size_t matched = 0, index = 0;
-    for (int y = sampleStep / 2; y < height; y += sampleStep)
-        for (int x = sampleStep / 2; x < width; x += sampleStep, ++index) {
-            const Rgb seen = pixelAt(image, x, y);
-            const Rgb& want = expected[index];
-            if (std::abs(seen.r - want.r) <= 8 && std::abs(seen.g - want.g) <= 8 &&
-                std::abs(seen.b - want.b) <= 8)
+// The share of samples on a grid where the window shows the expected frame within a small
+// tolerance; none while the window is not shown whole.
+double matchShare(const Frame& seen, const Frame& expected) {
+    if (seen.width() < expected.width() || seen.height() < expected.height())
+        return 0.0;
+    int matched = 0, samples = 0;
+    for (int y = sampleStep / 2; y < expected.height(); y += sampleStep)
+        for (int x = sampleStep / 2; x < expected.width(); x += sampleStep, ++samples) {
+            const Rgb shown = seen.at(x, y);
+            const Rgb want = expected.at(x, y);
+            if (std::abs(shown.red - want.red) <= 8 && std::abs(shown.green - want.green) <= 8 &&
+                std::abs(shown.blue - want.blue) <= 8)
                 ++matched;
         }
-    return static_cast<double>(matched) / static_cast<double>(expected.size());
-}
-
-bool containsColor(XImage* image, const Rgb& rgb) {
-    for (int y = 0; y < height; ++y)
-        for (int x = 0; x < width; ++x) {
-            const Rgb seen = pixelAt(image, x, y);
-            if (seen.r == rgb.r && seen.g == rgb.g && seen.b == rgb.b)
-                return true;
-        }
-    return false;
+    return static_cast<double>(matched) / static_cast<double>(samples);
 }
 
 pid_t launch(char* const* argv, const char* stderrPath = nullptr) {
@@ -294,34 +215,20 @@ ProcSample sampleProc(pid_t pid) {
     return sample;
 }
 
-void click(Display* display, int x, int y) {
-    XTestFakeMotionEvent(display, -1, x, y, 0);
-    XTestFakeButtonEvent(display, 1, True, 0);
-    XTestFakeButtonEvent(display, 1, False, 0);
-    XFlush(display);
-}
-
-void pressKey(Display* display, KeySym key) {
-    const KeyCode code = XKeysymToKeycode(display, key);
-    XTestFakeKeyEvent(display, code, True, 0);
-    XTestFakeKeyEvent(display, code, False, 0);
-    XFlush(display);
-}
-
 // Steers the snake round a square of `side` cells at 30 ticks a second, one turn per leg, until
 // `end`. Keys go half a tick after the planned turn so timer jitter cannot move them.
 class Driver {
   public:
-    Driver(Display* display, double start) : display(display), start(start) {}
+    Driver(GameWindow& window, double start) : window(window), start(start) {}
 
     void runUntil(double end) {
-        static const KeySym turns[] = {XK_Down, XK_Right, XK_Up, XK_Left};
+        static const unsigned long turns[] = {XK_Down, XK_Right, XK_Up, XK_Left};
         for (;;) {
             const double due = start + (leg * side + 0.5) / 30.0;
             if (due >= end)
                 break;
             sleepUntil(due);
-            pressKey(display, turns[(leg - 1) % 4]);
+            window.press(turns[(leg - 1) % 4]);
             ++leg;
         }
         sleepUntil(end);
@@ -329,23 +236,10 @@ class Driver {
 
   private:
     static constexpr int side = 8;
-    Display* display;
+    GameWindow& window;
     double start;
     long leg = 1;
 };
-
-// Sends the window manager's close request, as the close button would.
-void closeWindow(Display* display, Window window) {
-    XEvent event{};
-    event.xclient.type = ClientMessage;
-    event.xclient.window = window;
-    event.xclient.message_type = XInternAtom(display, "WM_PROTOCOLS", False);
-    event.xclient.format = 32;
-    event.xclient.data.l[0] = static_cast<long>(XInternAtom(display, "WM_DELETE_WINDOW", False));
-    event.xclient.data.l[1] = CurrentTime;
-    XSendEvent(display, window, False, NoEventMask, &event);
-    XFlush(display);
-}
 
 // Waits up to `seconds` for the process to end; kills it after that. Its exit status, or -1.
 int reap(pid_t pid, double seconds) {
@@ -381,13 +275,19 @@ int main(int argc, char** argv) {
         std::fprintf(stderr, "usage: see the comment at the top of bench/probe.cpp\n");
         return 2;
     }
-    const std::vector<Rgb> expected = expectedSamples(options);
-    Display* display = XOpenDisplay(nullptr);
-    if (!display) {
+    const Frame expected = expectedFrame(options);
+    const char* displayName = std::getenv("DISPLAY");
+    if (!displayName || !*displayName) {
         std::fprintf(stderr, "morvane_probe: no X display\n");
         return 2;
     }
-    XSetErrorHandler(recordXError);
+    std::unique_ptr<GameWindow> window;
+    try {
+        window = std::make_unique<GameWindow>(displayName);
+    } catch (const std::runtime_error& error) {
+        std::fprintf(stderr, "morvane_probe: %s\n", error.what());
+        return 2;
+    }
 
     char timeFile[] = "/tmp/morvane-probe-time-XXXXXX";
     close(mkstemp(timeFile));
@@ -399,16 +299,11 @@ int main(int argc, char** argv) {
 
     const double launched = now();
     const pid_t launchedPid = launch(argvTimed.data());
-    Window window = 0;
     double firstFrame = -1.0;
     while (now() - launched < options.timeout && firstFrame < 0.0) {
-        if (!window)
-            window = findWindow(display, options.title);
-        if (XImage* image = window ? grab(display, window) : nullptr) {
-            if (matchShare(image, expected) >= 0.9)
+        if (window->found() || window->findWindow(options.title))
+            if (matchShare(window->capture(), expected) >= 0.9)
                 firstFrame = now() - launched;
-            XDestroyImage(image);
-        }
         if (firstFrame < 0.0)
             usleep(500);
     }
@@ -423,18 +318,15 @@ int main(int argc, char** argv) {
     }
     const pid_t pid = options.timeV ? childOf(launchedPid) : launchedPid;
 
-    int windowX = 0, windowY = 0;
-    Window unused;
-    XTranslateCoordinates(display, window, DefaultRootWindow(display), 0, 0, &windowX, &windowY,
-                          &unused);
     double driveStart = now();
     if (options.drive) {
-        click(display, windowX + 325, windowY + 199);
+        const screen::Area& fastest = screen::buttonFor(30).area;
+        window->click(fastest.middleX(), fastest.middleY());
         usleep(100000);
-        click(display, windowX + 238, windowY + 253);
+        window->click(screen::startButton.middleX(), screen::startButton.middleY());
         driveStart = now();
     }
-    Driver driver(display, driveStart);
+    Driver driver(*window, driveStart);
     auto wait = [&](double until) {
         if (options.drive)
             driver.runUntil(until);
@@ -489,14 +381,11 @@ int main(int argc, char** argv) {
         unlink(perfFile);
     }
     if (options.hasAliveColor) {
-        XImage* image = grab(display, window);
-        const bool alive = image && containsColor(image, options.aliveColor);
-        if (image)
-            XDestroyImage(image);
+        const bool alive = window->capture().boundsOf(options.aliveColor).has_value();
         result += alive ? " alive=1" : " alive=0";
     }
 
-    closeWindow(display, window);
+    window->close();
     const int status = reap(launchedPid, 10.0);
     std::snprintf(buffer, sizeof buffer, " exit=%d", status);
     result += buffer;
@@ -507,6 +396,5 @@ int main(int argc, char** argv) {
     }
     unlink(timeFile);
     std::printf("%s\n", result.c_str());
-    XCloseDisplay(display);
     return 0;
 }

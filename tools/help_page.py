@@ -85,10 +85,34 @@ comes back: <b>WELL DONE</b> when your score reaches the record (a tie counts), 
 when it stays below. <kbd>Esc</kbd> shows <b>GAME OVER</b> for a second and closes the program.</p>
 
 <h2>The record</h2>
-<p>The best score is kept in the file <code>record.mvr</code> in the game's folder: four bytes,
-one whole number, lowest byte first. It is written whenever a game that ends by the clock, by a
-crash, by <kbd>Esc</kbd> or by closing the window beats it. Delete the file to start again from
-0.</p>
+<p>The best score is kept in the file <code>record.mvr</code>: four bytes, one whole number,
+lowest byte first. It is written whenever a game that ends by the clock, by a crash, by
+<kbd>Esc</kbd> or by closing the window beats it. Delete the file to start again from 0.</p>
+<table>
+<tr><th>How the game was started</th><th>Where the record is kept</th></tr>
+<tr><td>the installed game, with the command <code>morvane</code> or from the Games menu</td>
+<td><code>~/.local/share/morvane/record.mvr</code>, or
+<code>$XDG_DATA_HOME/morvane/record.mvr</code> when <code>XDG_DATA_HOME</code> is set: each
+player keeps their own</td></tr>
+<tr><td>from the folder it was built in (<code>scripts/play</code>)</td>
+<td><code>record.mvr</code> in the folder the game runs in, <code>build/game/</code></td></tr>
+</table>
+
+<h2>A bigger window</h2>
+<p>The window opens at 360 &times; 400 pixels. Make it bigger by dragging its edge or by
+maximizing it, or start the game with <code>--scale N</code> for a window N times as big. The
+game is shown at the largest whole-number scale that fits, centred, with black around it.</p>
+
+<h2>Starting from a terminal</h2>
+<table>
+<tr><th>Command</th><th>What it does</th></tr>
+<tr><td><code>morvane</code></td><td>Start the game.</td></tr>
+<tr><td><code>morvane --scale N</code></td><td>Open the window N times its normal size, N a
+whole number from 1 to 8 (<code>--scale=N</code> works too).</td></tr>
+<tr><td><code>morvane --help</code></td><td>Show the options, the keys and where the record is
+kept, then exit.</td></tr>
+<tr><td><code>morvane --version</code></td><td>Show the version, then exit.</td></tr>
+</table>
 </body>
 </html>
 """

@@ -60,6 +60,10 @@ FILE_NAMES = [
     "icon.png",
     "Readme.htm",
 ]
+# The desktop icon at each size a software centre or menu may ask for, in icons/: the window's
+# icon enlarged pixel for pixel, as pixel art should be.
+ICON_SIZES = [32, 48, 64, 128, 256]
+ICON_FILES = ["icons/%d.png" % size for size in ICON_SIZES]
 
 
 def drawText(image, x, y, text, colour, scale=1, shadow=None):
@@ -253,6 +257,31 @@ def makeIcon():
     return image
 
 
+def sourceColumns(source, size):
+    """For each of `size` columns of an enlarged picture, the column of the `source`-wide one it
+    copies. Every pair of source columns becomes the same whole number of columns, so the icon's
+    2-pixel grid stays a grid; where a pair cannot split evenly (3 columns at 48 from 32) its first
+    column takes the larger share on the left half and the smaller on the right, so a symmetric
+    picture stays symmetric."""
+    pairWidth = 2 * size // source
+    assert pairWidth * source == 2 * size, "a pair of pixels must become whole pixels"
+    columns = []
+    for pair in range(source // 2):
+        first = (pairWidth + 1) // 2 if pair < source // 4 else pairWidth // 2
+        columns += [2 * pair] * first + [2 * pair + 1] * (pairWidth - first)
+    return columns
+
+
+def enlargeIcon(icon, size):
+    """The icon at another size, each pixel a block of copies of itself: no blending."""
+    columns = sourceColumns(icon.width, size)
+    image = Image.new(icon.mode, (size, size))
+    for y, fromY in enumerate(columns):
+        for x, fromX in enumerate(columns):
+            image.putpixel((x, y), icon.getpixel((fromX, fromY)))
+    return image
+
+
 def savePicture(image, path):
     # No text chunks and a fixed compression level: the same bytes on every run.
     image.save(path, format="PNG", optimize=False, compress_level=9)
@@ -270,7 +299,11 @@ def makeAll(folder):
     savePicture(
         makeEnd("WELL DONE", "you reached the record", HEAD), os.path.join(folder, "Win.png")
     )
-    savePicture(makeIcon(), os.path.join(folder, "icon.png"))
+    icon = makeIcon()
+    savePicture(icon, os.path.join(folder, "icon.png"))
+    os.makedirs(os.path.join(folder, "icons"), exist_ok=True)
+    for size, name in zip(ICON_SIZES, ICON_FILES):
+        savePicture(enlargeIcon(icon, size), os.path.join(folder, name))
     with open(os.path.join(folder, "Readme.htm"), "w", encoding="utf-8", newline="\n") as page:
         page.write(help_page.HTML)
 

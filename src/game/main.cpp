@@ -1,7 +1,13 @@
 #include "Game.h"
+#include "Options.h"
 #include "Process.h"
 
-int main() {
+#include <iostream>
+
+int main(int argc, char* argv[]) {
     prepareProcess();
-    return runGame();
+    Options options;
+    if (std::optional<int> status = options.parse(argc, argv, std::cout, std::cerr))
+        return *status;
+    return runGame(options.scale);
 }

@@ -42,8 +42,13 @@ class Reproduction(unittest.TestCase):
     def test_generator_rebuilds_the_committed_files_byte_for_byte(self):
         with tempfile.TemporaryDirectory() as folder:
             make_assets.makeAll(folder)
-            self.assertEqual(sorted(os.listdir(folder)), sorted(make_assets.FILE_NAMES))
-            for name in make_assets.FILE_NAMES:
+            made = {
+                os.path.relpath(os.path.join(where, name), folder)
+                for where, _, names in os.walk(folder)
+                for name in names
+            }
+            self.assertEqual(made, set(make_assets.FILE_NAMES + make_assets.ICON_FILES))
+            for name in make_assets.FILE_NAMES + make_assets.ICON_FILES:
                 with self.subTest(name=name):
                     with open(os.path.join(folder, name), "rb") as made:
                         with open(os.path.join(ASSETS, name), "rb") as committed:
@@ -53,8 +58,12 @@ class Reproduction(unittest.TestCase):
                             )
 
     def test_assets_folder_holds_exactly_the_generated_files(self):
-        present = set(os.listdir(ASSETS)) - {"CMakeLists.txt"}
-        self.assertEqual(present, set(make_assets.FILE_NAMES))
+        present = {
+            os.path.relpath(os.path.join(where, name), ASSETS)
+            for where, _, names in os.walk(ASSETS)
+            for name in names
+        } - {"CMakeLists.txt"}
+        self.assertEqual(present, set(make_assets.FILE_NAMES + make_assets.ICON_FILES))
 
 
 class Pictures(unittest.TestCase):
@@ -116,6 +125,56 @@ class Pictures(unittest.TestCase):
                     self.assertEqual(covered.getpixel((x, y))[:3], make_assets.WHITE, (x, y))
 
 
+class DesktopIcons(unittest.TestCase):
+    """The desktop icon at every size is the window icon enlarged, pixel for pixel."""
+
+    SIZES = [32, 48, 64, 128, 256]
+
+    def setUp(self):
+        self.master = picture("icon.png").convert("RGBA")
+
+    def icon(self, size):
+        return picture(f"icons/{size}.png").convert("RGBA")
+
+    def test_every_size_down_to_a_software_centres_smallest_is_there(self):
+        for size in self.SIZES:
+            with self.subTest(size=size):
+                self.assertEqual(self.icon(size).size, (size, size))
+        self.assertEqual(self.icon(32).tobytes(), self.master.tobytes())
+
+    def test_each_pair_of_pixels_becomes_whole_blocks_of_its_own_colours(self):
+        # The master is drawn on a 2-pixel grid; each 2 x 2 square of it becomes a square of
+        # side 2 * size / 32 that holds only its four colours, one colour where it has one.
+        for size in self.SIZES:
+            with self.subTest(size=size):
+                icon, block = self.icon(size), 2 * size // 32
+                for y in range(0, 32, 2):
+                    for x in range(0, 32, 2):
+                        square = self.master.crop((x, y, x + 2, y + 2))
+                        enlarged = icon.crop(
+                            (x // 2 * block, y // 2 * block, (x // 2 + 1) * block,
+                             (y // 2 + 1) * block)
+                        )
+                        self.assertLessEqual(set(enlarged.getdata()), set(square.getdata()), (x, y))
+                        if len(set(square.getdata())) == 1:
+                            self.assertEqual(len(set(enlarged.getdata())), 1, (x, y))
+
+    def test_whole_multiples_are_exact_and_every_size_keeps_the_outline_symmetric(self):
+        def mirrored(image):
+            return image.transpose(Image.Transpose.FLIP_LEFT_RIGHT)
+
+        outline = self.master.getchannel("A")
+        self.assertEqual(mirrored(outline).tobytes(), outline.tobytes())
+        for size in self.SIZES:
+            with self.subTest(size=size):
+                icon = self.icon(size)
+                alpha = icon.getchannel("A")
+                self.assertEqual(mirrored(alpha).tobytes(), alpha.tobytes())
+                if size % 32 == 0:
+                    exact = self.master.resize((size, size), Image.Resampling.NEAREST)
+                    self.assertEqual(icon.tobytes(), exact.tobytes())
+
+
 class StartScreenHitRectangles(unittest.TestCase):
     """What looks like a button on the start screen is exactly where a click counts."""
 
@@ -166,8 +225,13 @@ class HelpPage(unittest.TestCase):
         lowered = text.lower()
         for outside in ["<script", "src=", "href=", "url(", "@import", "<link", "http:", "https:"]:
             self.assertNotIn(outside, lowered)
-        for needed in ["record.mvr", "Space", "F1", "Esc", "<kbd>R</kbd>", "white", "target"]:
-            self.assertIn(needed, text)
+        needed = ["record.mvr", "Space", "F1", "Esc", "<kbd>R</kbd>", "white", "target"]
+        # Where the record is for the installed game and for the one run from its build, and
+        # the command line.
+        needed += ["~/.local/share/morvane/record.mvr", "$XDG_DATA_HOME/morvane/record.mvr"]
+        needed += ["build/game/", "--scale N", "--scale=N", "--help", "--version", "maximiz"]
+        for item in needed:
+            self.assertIn(item, text)
         for speed, points in [(10, 1), (15, 2), (20, 3), (25, 4), (30, 5)]:
             self.assertIn(f"<tr><td>{speed}</td><td>{points}</td></tr>", text)
 

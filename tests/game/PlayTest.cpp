@@ -42,12 +42,6 @@ std::vector<std::string> linesFrom(const std::string& line, std::size_t count) {
     return {from, to};
 }
 
-// Counts the lines of the log equal to `line`.
-std::size_t countOf(const std::string& line) {
-    const std::vector<std::string> log = describe(standin::calls());
-    return static_cast<std::size_t>(std::count(log.begin(), log.end(), line));
-}
-
 } // namespace
 
 TEST_F(Play, theFirstFrameComesWithTheFirstTickAndShowsTheClockAtFourFiftyNine) {
@@ -300,7 +294,7 @@ TEST_F(Play, theEndByCollisionShowsWinOnATieOrBetterAndWritesOnlyABetterScore) {
         EXPECT_EQ(linesFrom("rest 3", 3),
                   (std::vector<std::string>{"rest 3", bitmapAt("start.png", 0, 0), "flip"}));
         EXPECT_EQ(recordFileBytes(), c.after);
-        EXPECT_EQ(countOf("rest 1"), 0u);
+        EXPECT_EQ(countInLog("rest 1"), 0);
     }
 }
 
@@ -333,5 +327,5 @@ TEST_F(Play, aGameLeftWhilePausedDoesNotLeaveTheNextOnePaused) {
     runProgram();
 
     EXPECT_EQ(standin::callsNamed("al_stop_timer").size(), 2u);
-    EXPECT_EQ(countOf(bitmapAt("pause.png", 0, 0)), 2u);
+    EXPECT_EQ(countInLog(bitmapAt("pause.png", 0, 0)), 2);
 }

@@ -91,6 +91,57 @@ TEST_F(StartScreen, clicksHitTheRegionsOnTheirBordersAndNothingOutside) {
     }
 }
 
+TEST_F(StartScreen, everySpeedButtonIsChosenOnEachOfItsEdgesAndNotOnePixelOutside) {
+    struct Button {
+        int speed, left, right, top, bottom; // the border belongs to the button
+    };
+    const Button buttons[] = {
+        {10, 170, 200, 184, 214}, {15, 205, 235, 184, 214}, {20, 240, 270, 184, 214},
+        {25, 275, 305, 184, 214}, {30, 310, 340, 184, 214},
+    };
+    // The start picture with a star at the top left corner of each button from 15 up to `speed`.
+    auto chosen = [&](int speed) {
+        std::vector<std::string> picture = {bitmapAt("start.png", 0, 0)};
+        for (const Button& button : buttons)
+            if (button.speed > 10 && button.speed <= speed)
+                picture.push_back(bitmapAt("star.png", button.left, button.top));
+        return picture;
+    };
+    for (const Button& button : buttons) {
+        const int x = (button.left + button.right) / 2, y = (button.top + button.bottom) / 2;
+        const struct {
+            const char* edge;
+            int x, y, outsideX, outsideY;
+        } edges[] = {
+            {"left", button.left, y, button.left - 1, y},
+            {"right", button.right, y, button.right + 1, y},
+            {"top", x, button.top, x, button.top - 1},
+            {"bottom", x, button.bottom, x, button.bottom + 1},
+        };
+        // A speed chosen before, so that a click that misses is seen to keep it.
+        const int before = button.speed == 30 ? 10 : 30;
+        for (const auto& edge : edges) {
+            for (const bool inside : {true, false}) {
+                SCOPED_TRACE(std::to_string(button.speed) + " " + edge.edge +
+                             (inside ? " edge" : ", one pixel outside"));
+                standin::reset();
+                if (before != 10)
+                    click::speed(before);
+                standin::click(inside ? edge.x : edge.outsideX, inside ? edge.y : edge.outsideY);
+                click::start();
+                runProgram();
+
+                const int speed = inside ? button.speed : before;
+                EXPECT_EQ(gameSpeeds(), std::vector<int>{speed});
+                // The first screen, the speed chosen before, and the click's own when it hits.
+                const std::size_t screens = 1 + (before != 10 ? 1 : 0) + (inside ? 1 : 0);
+                ASSERT_EQ(standin::frames().size(), screens);
+                EXPECT_EQ(describe(standin::frames().back()), chosen(speed));
+            }
+        }
+    }
+}
+
 TEST_F(StartScreen, theLatestSpeedChosenIsTheOneThatCounts) {
     click::speed(25);
     click::speed(15);

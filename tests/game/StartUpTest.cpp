@@ -92,6 +92,46 @@ TEST_F(StartUp, severalGamesThenCloseCreateAndDestroyEachObjectOnce) {
     EXPECT_EQ(tail.back(), "pauseConsole");
 }
 
+TEST_F(StartUp, releaseASecondTimeDoesNothing) {
+    // A game's timer is left alive by R, so that release has every kind of object to destroy.
+    struct Case {
+        const char* name;
+        void (*firstRelease)(Game& game);
+    };
+    const Case cases[] = {
+        {"after init and a game",
+         [](Game& game) {
+             ASSERT_TRUE(game.init());
+             standin::ticks(1);
+             standin::keyDown(ALLEGRO_KEY_R);
+             EXPECT_EQ(game.play(10), GameEnd::toStartScreen);
+             game.release();
+         }},
+        {"after the start screen released everything itself",
+         [](Game& game) {
+             startGameAt(10);
+             standin::keyDown(ALLEGRO_KEY_R);
+             standin::closeWindow();
+             EXPECT_TRUE(game.startScreen());
+         }},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        standin::reset();
+        Game game;
+        c.firstRelease(game);
+        ASSERT_TRUE(standin::liveObjects().empty());
+        const std::size_t calls = standin::calls().size();
+        // The stand-in stops the program on a second destruction of anything.
+        game.release();
+        EXPECT_EQ(standin::calls().size(), calls) << standin::describe(standin::calls().back());
+        for (const char* destroy : {"al_destroy_display", "al_destroy_event_queue",
+                                    "al_destroy_font", "al_destroy_timer"})
+            EXPECT_EQ(standin::callsNamed(destroy).size(), 1u) << destroy;
+        EXPECT_EQ(standin::callsNamed("al_destroy_bitmap").size(), 6u);
+    }
+}
+
 // Plays through every picture and text: stars, pause, a restart, the win picture after a
 // collision, the restart screen and the lose picture on Escape.
 static void scriptEveryPicture() {

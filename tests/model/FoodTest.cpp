@@ -159,6 +159,34 @@ TEST(SnakeEat, whiteFoodWithNothingToClearScoresTheBonusAlone) {
     }
 }
 
+TEST(SnakeEat, ordinaryWhiteAndOrdinaryFoodInTurnEachScoreTheirOwnPoints) {
+    struct Meal {
+        char food;
+        const char* body; // afterwards, front to tail
+        int cleared;
+        int points; // in bonuses
+    };
+    // The white food clears the two red segments, the cyan one it follows included.
+    const Meal meals[] = {{'C', "CRGR", 0, 1}, {'W', "CG", 2, 3}, {'Y', "YCG", 0, 1}};
+    for (const SpeedCase& one : speeds) {
+        SCOPED_TRACE(one.speed);
+        Snake snake;
+        snake.head = cellNode('K', 100, 100);
+        fill(snake.body, "RGR");
+        snake.targetColor = {255, 0, 0};
+        int score = 0;
+        for (const Meal& meal : meals) {
+            SCOPED_TRACE(meal.food);
+            snake.food = cellNode(meal.food, 100, 100);
+            EXPECT_TRUE(snake.eat(one.speed));
+            score += meal.points * one.bonus;
+            EXPECT_EQ(snake.score, score);
+            EXPECT_EQ(snake.clearedCount, meal.cleared);
+            EXPECT_EQ(letters(snake.body), meal.body);
+        }
+    }
+}
+
 TEST_F(SnakeFood, drawColorDrawsOnlyTheAllowedColoursAndAllOfThem) {
     for (bool allowWhite : {true, false}) {
         std::set<char> seen;

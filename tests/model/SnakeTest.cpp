@@ -175,3 +175,57 @@ TEST(SnakeMove, closesTheGapsWhiteFoodLeaves) {
     snake.move(3);
     EXPECT_EQ(visibleRow(70, 50, 120), ".....BG.");
 }
+
+namespace {
+
+// A rectangle as {x1, y1, x2, y2}, as the drawing log keeps it.
+std::vector<double> rectangleOf(const Node& node) {
+    return {static_cast<double>(node.x1()), static_cast<double>(node.y1()),
+            static_cast<double>(node.x2()), static_cast<double>(node.y2())};
+}
+
+std::vector<double> rectangleOf(const Cell& cell) {
+    return rectangleOf(cellNode(cell.letter, cell.x1, cell.y1));
+}
+
+} // namespace
+
+TEST(SnakeMove, theBodyFollowsTheHeadRoundCornersInEveryCoordinate) {
+    struct Step {
+        int direction;
+        Cell head;
+        std::vector<Cell> body; // front to tail
+    };
+    // Up, right, down twice, left twice: every segment turns each corner the head turned, so each
+    // of its four coordinates changes along the way.
+    const Step steps[] = {
+        {0, {'K', 100, 90}, {{'R', 100, 100}, {'G', 90, 100}, {'B', 80, 100}}},
+        {3, {'K', 110, 90}, {{'R', 100, 90}, {'G', 100, 100}, {'B', 90, 100}}},
+        {1, {'K', 110, 100}, {{'R', 110, 90}, {'G', 100, 90}, {'B', 100, 100}}},
+        {1, {'K', 110, 110}, {{'R', 110, 100}, {'G', 110, 90}, {'B', 100, 90}}},
+        {2, {'K', 100, 110}, {{'R', 110, 110}, {'G', 110, 100}, {'B', 110, 90}}},
+        {2, {'K', 90, 110}, {{'R', 100, 110}, {'G', 110, 110}, {'B', 110, 100}}},
+    };
+    Snake snake;
+    placeHead(snake, 100, 100);
+    fill(snake.body, {{'R', 90, 100}, {'G', 80, 100}, {'B', 70, 100}});
+    for (std::size_t i = 0; i < std::size(steps); ++i) {
+        const Step& step = steps[i];
+        SCOPED_TRACE("step " + std::to_string(i + 1));
+        standin::reset();
+        snake.move(step.direction);
+
+        EXPECT_EQ(rectangleOf(snake.head), rectangleOf(step.head));
+        const std::vector<Node> body = segments::walk(snake.body);
+        const std::vector<standin::Call> drawn = standin::callsNamed("al_draw_filled_rectangle");
+        ASSERT_EQ(body.size(), step.body.size());
+        ASSERT_EQ(drawn.size(), step.body.size());
+        for (std::size_t s = 0; s < body.size(); ++s) {
+            const Cell& expected = step.body[s];
+            EXPECT_EQ(rectangleOf(body[s]), rectangleOf(expected)) << "segment " << s << " kept";
+            EXPECT_EQ(drawn[s].numbers, rectangleOf(expected)) << "segment " << s << " drawn";
+            EXPECT_EQ(letterOf(body[s]), expected.letter);
+            EXPECT_EQ(letterOf(drawn[s].r, drawn[s].g, drawn[s].b), expected.letter);
+        }
+    }
+}

@@ -1,4 +1,5 @@
 #include "Desktop.h"
+#include "TempFolder.h"
 
 #include <gtest/gtest.h>
 
@@ -48,9 +49,7 @@ bool hasNoChildren() {
 class DesktopTest : public ::testing::Test {
   protected:
     void SetUp() override {
-        char pattern[] = "/tmp/morvane-desktop-XXXXXX";
-        ASSERT_NE(mkdtemp(pattern), nullptr);
-        root = pattern;
+        root = folder.path().string();
         bin = root + "/bin";
         work = root + "/work";
         out = root + "/opened";
@@ -68,7 +67,6 @@ class DesktopTest : public ::testing::Test {
     void TearDown() override {
         setenv("PATH", savedPath.c_str(), 1);
         ASSERT_EQ(chdir(savedCwd.c_str()), 0);
-        std::system(("rm -rf '" + root + "'").c_str());
     }
 
     void writeOpener(const std::string& afterwards = "") {
@@ -85,6 +83,7 @@ class DesktopTest : public ::testing::Test {
         chmod(script.c_str(), 0700);
     }
 
+    TempFolder folder{"morvane-desktop"};
     std::string root, bin, work, out, savedCwd, savedPath;
 };
 

@@ -2,11 +2,8 @@
 // restart screen. Every event served is checked against what it should cause: nothing for what
 // is to be ignored, exactly its response for what is to be handled.
 
-#include "Game.h"
-
-#include "AllegroStandin.h"
-#include "RandomStandin.h"
-#include "ScratchFolder.h"
+#include "GameFixture.h"
+#include "ScreenLayout.h"
 
 #include <gtest/gtest.h>
 
@@ -18,17 +15,9 @@
 
 namespace {
 
-struct Region {
-    int left, right, top, bottom;
-    bool contains(int x, int y) const { return x >= left && x <= right && y >= top && y <= bottom; }
-};
-
-const Region speedButtons[] = {
-    {170, 200, 184, 214}, {205, 235, 184, 214}, {240, 270, 184, 214},
-    {275, 305, 184, 214}, {310, 340, 184, 214},
-};
-const Region startButton{177, 300, 233, 273};
-const Region helpHotspot{333, 350, 9, 26};
+using screen::helpHotspot;
+using screen::speedButtons;
+using screen::startButton;
 
 bool isGameKey(int key) {
     switch (key) {
@@ -143,10 +132,6 @@ std::vector<Answer> answers() {
     return found;
 }
 
-int count(const std::vector<std::string>& lines, const std::string& line) {
-    return static_cast<int>(std::count(lines.begin(), lines.end(), line));
-}
-
 bool parseClick(const std::string& event, int& x, int& y) {
     return std::sscanf(event.c_str(), "mouse down %d,%d", &x, &y) == 2;
 }
@@ -159,7 +144,7 @@ bool parseKeyDown(const std::string& event, int& key) {
 std::vector<std::string> speedChoiceDrawn(int button) {
     std::vector<std::string> drawn{"bitmap start.png 0 0"};
     for (int i = 1; i <= button; ++i)
-        drawn.push_back("bitmap star.png " + std::to_string(speedButtons[i].left) + " 184");
+        drawn.push_back(bitmapAt("star.png", speedButtons[i].area.left, speedButtons[i].area.top));
     drawn.push_back("flip");
     return drawn;
 }
@@ -211,7 +196,7 @@ class Checker {
         if (!parseClick(answer.event, x, y))
             return expectNothing(answer);
         for (int i = 0; i < 5; ++i)
-            if (speedButtons[i].contains(x, y)) {
+            if (speedButtons[i].area.contains(x, y)) {
                 EXPECT_EQ(answer.described, speedChoiceDrawn(i)) << answer.event;
                 chosenSpeed = 10 + 5 * i;
                 ++speedRedraws;
@@ -303,7 +288,7 @@ class Checker {
         ASSERT_FALSE(answer.described.empty());
         EXPECT_EQ(answer.described.front(), "clear 54 54 54");
         EXPECT_EQ(answer.described.back(), "flip");
-        EXPECT_EQ(count(answer.described, "flip"), 1);
+        EXPECT_EQ(countOf(answer.described, "flip"), 1);
         const int opposite[] = {1, 0, 3, 2};
         if (requested != opposite[direction])
             direction = requested;
@@ -313,7 +298,7 @@ class Checker {
         const std::string head = "rect " + std::to_string(headX) + " " + std::to_string(headY) +
                                  " " + std::to_string(headX + 10) + " " +
                                  std::to_string(headY + 10) + " 73 163 14";
-        EXPECT_EQ(count(answer.described, head), 1) << "head not at " << headX << "," << headY;
+        EXPECT_EQ(countOf(answer.described, head), 1) << "head not at " << headX << "," << headY;
     }
 
     Phase phase = Phase::screen;
@@ -325,20 +310,13 @@ class Checker {
 // A game's stretch of `ticks` ticks round a ten-cell square from the start cell, with a burst of
 // other events before each tick. `step` counts on from where the last stretch stopped.
 void steer(Flood& flood, int ticks, int eventsPerTick, int& step) {
-    const int keys[] = {ALLEGRO_KEY_LEFT, ALLEGRO_KEY_UP, ALLEGRO_KEY_RIGHT, ALLEGRO_KEY_DOWN};
-    for (int i = 0; i < ticks; ++i, ++step) {
-        if (step % 10 == 0)
-            standin::keyDown(keys[(step / 10) % 4]);
-        flood.burst(Flood::Where::running, flood.pick(2 * eventsPerTick + 1), false);
-        standin::ticks(1);
-    }
+    circle(ticks, 10, step,
+           [&] { flood.burst(Flood::Where::running, flood.pick(2 * eventsPerTick + 1), false); });
 }
 
-const int keysOfSteps[] = {ALLEGRO_KEY_LEFT, ALLEGRO_KEY_UP, ALLEGRO_KEY_RIGHT, ALLEGRO_KEY_DOWN};
+class EventFlood : public GameFixture {};
 
-TEST(EventFlood, tenThousandEventsAreEachHandledOrIgnoredAsTheyShouldBe) {
-    ScratchFolder folder;
-    standin::reset();
+TEST_F(EventFlood, tenThousandEventsAreEachHandledOrIgnoredAsTheyShouldBe) {
     standin::setRandom({5, 5, 2}); // the food at (50, 70), off the steered square
     Flood flood(20240607);
 
@@ -346,7 +324,7 @@ TEST(EventFlood, tenThousandEventsAreEachHandledOrIgnoredAsTheyShouldBe) {
     const int screenTicks = 300;
     standin::ticks(screenTicks);
     flood.burst(Flood::Where::screen, 2500, false);
-    standin::click(238, 253);
+    click::start();
 
     int step = 0;
     steer(flood, 120, 12, step);
@@ -355,7 +333,7 @@ TEST(EventFlood, tenThousandEventsAreEachHandledOrIgnoredAsTheyShouldBe) {
     const int pausedTicks = 400;
     standin::ticks(pausedTicks);
     flood.burst(Flood::Where::paused, 2500, false);
-    standin::keyDown(keysOfSteps[(step / 10) % 4]); // resumes, on the same course
+    standin::keyDown(circleKey(step, 10)); // resumes, on the same course
     steer(flood, 60, 10, step);
     standin::keyDown(ALLEGRO_KEY_R);
 
@@ -364,7 +342,7 @@ TEST(EventFlood, tenThousandEventsAreEachHandledOrIgnoredAsTheyShouldBe) {
     flood.burst(Flood::Where::screen, 2000, true);
     const int restartTicks = flood.ticks - ticksBefore;
     ASSERT_GT(restartTicks, 0);
-    standin::click(238, 253);
+    click::start();
     step = 0;
     steer(flood, 40, 10, step);
     standin::keyDown(ALLEGRO_KEY_ESCAPE);
@@ -381,7 +359,7 @@ TEST(EventFlood, tenThousandEventsAreEachHandledOrIgnoredAsTheyShouldBe) {
     EXPECT_EQ(checker.timerPeriods.size(), 2u);
     EXPECT_GT(checker.speedRedraws, 0);
     EXPECT_GT(checker.helpOpened, 0);
-    EXPECT_EQ(checker.helpOpened, count(standin::describe(standin::calls()), "open Readme.htm"));
+    EXPECT_EQ(checker.helpOpened, countInLog("open Readme.htm"));
     // Only ticks of a missing or stopped timer may be dropped; everything else reaches the game.
     int droppedTicks = 0;
     for (const std::string& event : standin::dropped()) {

@@ -6,7 +6,7 @@
 
 #include "AllegroStandin.h"
 #include "RunWithin.h"
-#include "ScratchFolder.h"
+#include "TempFolder.h"
 
 #include <gtest/gtest.h>
 
@@ -87,7 +87,8 @@ TEST(FullBoard, placeFoodReturnsOnAFullBoardAndTheNextTickCollides) {
 // second tick ends the game by collision, with the score saved and the win picture shown.
 TEST(FullBoard, aGameOnAFullBoardPlaysOnUntilTheCollision) {
     int result = runWithin(limitSeconds, [] {
-        ScratchFolder folder;
+        TempFolder folder;
+        folder.enter();
         standin::reset();
         standin::ticks(5);
         Game game;

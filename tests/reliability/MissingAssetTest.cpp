@@ -1,13 +1,7 @@
 // Each picture and the font missing in turn, and all of them at once: the program warns once per
 // file, never draws what is not there, and two whole games are still played.
 
-#include "Game.h"
-
-#include "AllegroStandin.h"
-#include "RandomStandin.h"
-#include "ScratchFolder.h"
-
-#include <gtest/gtest.h>
+#include "GameFixture.h"
 
 #include <algorithm>
 #include <string>
@@ -27,10 +21,6 @@ std::ostream& operator<<(std::ostream& out, const Missing& missing) {
     return out << missing.name;
 }
 
-int count(const std::vector<std::string>& lines, const std::string& line) {
-    return static_cast<int>(std::count(lines.begin(), lines.end(), line));
-}
-
 bool drawnAnywhere(const std::string& file) {
     for (const standin::Call& call : standin::calls())
         if (call.name == "al_draw_bitmap" && call.text == file)
@@ -41,31 +31,23 @@ bool drawnAnywhere(const std::string& file) {
 // Two games: one at speed 15 with a pause, run into the left wall (the win picture, score 0
 // ties the empty record); one left with Escape (the lose picture).
 void scriptTwoGames() {
-    standin::click(220, 199);
-    standin::click(238, 253);
+    startGameAt(15);
     standin::keyDown(ALLEGRO_KEY_SPACE);
     standin::keyDown(ALLEGRO_KEY_LEFT);
     standin::ticks(20);
-    standin::click(238, 253);
+    click::start();
     standin::ticks(3);
     standin::keyDown(ALLEGRO_KEY_ESCAPE);
 }
 
-class MissingAssetTest : public ::testing::TestWithParam<Missing> {};
+class MissingAssetTest : public GameFixture, public ::testing::WithParamInterface<Missing> {};
 
 TEST_P(MissingAssetTest, warnsOnceAndTheGamesStillRunToTheirEnd) {
-    ScratchFolder folder;
-    standin::reset();
-    standin::setRandom({5, 5, 2});
     for (const std::string& file : GetParam().files)
         standin::fail(file);
     scriptTwoGames();
 
-    ::testing::internal::CaptureStderr();
-    const int status = runGame();
-    const std::string errors = ::testing::internal::GetCapturedStderr();
-
-    EXPECT_EQ(status, 0);
+    EXPECT_EQ(runProgram(), 0);
     std::string warnings;
     for (const std::string& file : allAssets)
         if (std::count(GetParam().files.begin(), GetParam().files.end(), file))
@@ -84,9 +66,9 @@ TEST_P(MissingAssetTest, warnsOnceAndTheGamesStillRunToTheirEnd) {
     EXPECT_EQ(standin::callsNamed("al_draw_textf").empty(), fontMissing);
 
     // Both games ran: 23 tick frames, the end of the first by collision, the second by Escape.
-    EXPECT_EQ(count(log, "clear 54 54 54"), 23);
-    EXPECT_EQ(count(log, "rest 3"), 1);
-    EXPECT_EQ(count(log, "rest 1"), 1);
+    EXPECT_EQ(countOf(log, "clear 54 54 54"), 23);
+    EXPECT_EQ(countOf(log, "rest 3"), 1);
+    EXPECT_EQ(countOf(log, "rest 1"), 1);
     EXPECT_EQ(standin::callsNamed("al_create_timer").size(), 2u);
     EXPECT_TRUE(standin::liveObjects().empty());
 }

@@ -4,6 +4,7 @@
 // bits stop no read or write of root's.
 
 #include "Game.h"
+#include "TempFolder.h"
 
 #include <gtest/gtest.h>
 
@@ -14,7 +15,6 @@
 #include <unistd.h>
 
 #include <cstdio>
-#include <filesystem>
 #include <fstream>
 #include <iterator>
 #include <optional>
@@ -75,18 +75,15 @@ bool isRegularFile(const std::string& path) {
 }
 
 // A fresh folder that the unprivileged user may write in; removed at the end of the case.
-class Folder {
-  public:
+struct Folder {
     Folder() {
-        char pattern[] = "/tmp/morvane-record-XXXXXX";
-        path = mkdtemp(pattern);
         // Without it the unprivileged user could not create the record file here.
         handedToNobody = geteuid() == 0 && chown(path.c_str(), nobody, nobody) == 0;
     }
-    ~Folder() { std::filesystem::remove_all(path); }
     std::string file(const char* name) const { return path + "/" + name; }
 
-    std::string path;
+    TempFolder temp{"morvane-record"};
+    std::string path = temp.path().string();
     bool handedToNobody = false;
 };
 

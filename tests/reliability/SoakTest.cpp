@@ -2,12 +2,8 @@
 // the number of library objects, the snake's nodes, the heap and the call depth must not grow
 // from one game to the next.
 
-#include "Game.h"
-
-#include "AllegroStandin.h"
 #include "AllocationCounter.h"
-#include "RandomStandin.h"
-#include "ScratchFolder.h"
+#include "GameFixture.h"
 
 #include <gtest/gtest.h>
 
@@ -67,28 +63,11 @@ bool endsWithPicture(const Plan& plan) {
     return plan.ending != Ending::restartKey;
 }
 
-// The middle of the speed button for `speed`, then the start button.
-void scriptStart(int speed) {
-    if (speed != 10)
-        standin::click(185 + 35 * (speed - 10) / 5, 199);
-    standin::click(238, 253);
-}
-
-// Round a ten-cell square from the start cell, which stays clear of every wall.
-void circle(int count) {
-    const int keys[] = {ALLEGRO_KEY_LEFT, ALLEGRO_KEY_UP, ALLEGRO_KEY_RIGHT, ALLEGRO_KEY_DOWN};
-    for (int i = 0; i < count; ++i) {
-        if (i % 10 == 0)
-            standin::keyDown(keys[(i / 10) % 4]);
-        standin::ticks(1);
-    }
-}
-
 // Scripts one whole game. Every game starts at (180, 190) going left; the tick counts are those
 // on which the head first stands beyond a wall. A few spare ticks follow; the finished game's
 // timer is stopped by then, so they never come.
 void scriptGame(const Plan& plan) {
-    scriptStart(plan.speed);
+    startGameAt(plan.speed);
     int firstKey = plan.ending == Ending::collideDown ? ALLEGRO_KEY_DOWN
                    : plan.ending == Ending::collideLeft || plan.ending == Ending::restartKey ||
                            plan.ending == Ending::clock
@@ -117,7 +96,7 @@ void scriptGame(const Plan& plan) {
         standin::keyDown(ALLEGRO_KEY_R);
         return;
     case Ending::clock:
-        circle(1 + 299 * 10);
+        circle(1 + 299 * 10, 10); // round a ten-cell square, clear of every wall
         break;
     }
     standin::ticks(2);
@@ -126,12 +105,12 @@ void scriptGame(const Plan& plan) {
 void scriptExit(Exit exit) {
     switch (exit) {
     case Exit::escapeInGame:
-        scriptStart(10);
+        startGameAt(10);
         standin::ticks(3);
         standin::keyDown(ALLEGRO_KEY_ESCAPE);
         break;
     case Exit::closeInGame:
-        scriptStart(10);
+        startGameAt(10);
         standin::ticks(3);
         standin::closeWindow();
         break;
@@ -192,7 +171,7 @@ bool destroys(const std::string& name) {
 void warmUp() {
     standin::reset();
     standin::ticks(1); // dropped: no timer yet
-    scriptStart(10);
+    startGameAt(10);
     standin::keyDown(ALLEGRO_KEY_ESCAPE);
     {
         Game game;
@@ -201,10 +180,9 @@ void warmUp() {
     standin::reset();
 }
 
-class SoakTest : public ::testing::TestWithParam<Exit> {};
+class SoakTest : public GameFixture, public ::testing::WithParamInterface<Exit> {};
 
 TEST_P(SoakTest, aThousandGamesLeaveNothingBehindAndDoNotNest) {
-    ScratchFolder folder;
     standin::setRandom({10, 17, 3}); // food on the leftward path: left games grow the body
     warmUp();
     const long long heapBefore = allocations::live();

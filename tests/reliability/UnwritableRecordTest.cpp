@@ -8,7 +8,7 @@
 // a mount namespace of its own, and sends back what it saw.
 
 #include "Game.h"
-#include "ScratchFolder.h"
+#include "TempFolder.h"
 
 #include <gtest/gtest.h>
 
@@ -212,7 +212,7 @@ class UnwritableRecordTest : public ::testing::TestWithParam<Case> {};
 
 TEST_P(UnwritableRecordTest, isReadAndABetterScoreThatCannotBeSavedIsReported) {
     const Case& c = GetParam();
-    ScratchFolder folder;
+    TempFolder folder("morvane-record");
     const std::string path = folder.path().string();
     int report[2];
     ASSERT_EQ(pipe(report), 0);

@@ -56,19 +56,27 @@ TEST_F(WindowTest, installedLauncherPlaysFromThePlayersOwnFolder) {
     ASSERT_EQ(installInto(prefix, folder().file("install.log")), 0)
         << PlayFolder::read(folder().file("install.log.err"));
 
+    // The launcher is the only command; the program sits apart from the data it reads.
     fs::path share = prefix / "share/morvane";
-    for (const char* file : {"morvane", "icon.png", "pause.png", "Lose.png", "Win.png", "start.png",
+    for (const char* file : {"icon.png", "pause.png", "Lose.png", "Win.png", "start.png",
                              "star.png", "TPBAFK-Regular.otf", "Readme.htm"}) {
         EXPECT_TRUE(fs::is_regular_file(share / file)) << file;
     }
     EXPECT_FALSE(fs::exists(share / "CMakeLists.txt"));
-    EXPECT_TRUE(fs::is_regular_file(prefix / "share/applications/morvane.desktop"));
+    EXPECT_FALSE(fs::exists(share / "icons"));
+    EXPECT_EQ(access((prefix / "libexec/morvane/morvane").c_str(), X_OK), 0);
     EXPECT_EQ(access((prefix / "bin/morvane").c_str(), X_OK), 0);
-    bool iconInstalled = false;
-    for (const auto& size : fs::directory_iterator(prefix / "share/icons/hicolor")) {
-        iconInstalled = iconInstalled || fs::is_regular_file(size.path() / "apps/morvane.png");
+    EXPECT_EQ(std::distance(fs::directory_iterator(prefix / "bin"), fs::directory_iterator()), 1);
+    EXPECT_TRUE(
+        fs::is_regular_file(prefix / "share/applications/io.github.morvane.morvane.desktop"));
+    EXPECT_TRUE(
+        fs::is_regular_file(prefix / "share/metainfo/io.github.morvane.morvane.metainfo.xml"));
+    EXPECT_TRUE(fs::is_regular_file(prefix / "share/man/man6/morvane.6"));
+    for (const char* size : {"32x32", "48x48", "64x64", "128x128", "256x256"}) {
+        EXPECT_TRUE(fs::is_regular_file(prefix / "share/icons/hicolor" / size /
+                                        "apps/io.github.morvane.morvane.png"))
+            << size;
     }
-    EXPECT_TRUE(iconInstalled);
 
     auto before = listing(prefix);
     fs::path home = folder().file("home");
@@ -105,7 +113,8 @@ TEST(Installation, desktopEntryIsValid) {
     fs::path prefix = folder.file("prefix");
     ASSERT_EQ(installInto(prefix, folder.file("install.log")), 0);
     ChildProcess::Options options;
-    options.argv = {validator->string(), (prefix / "share/applications/morvane.desktop").string()};
+    options.argv = {validator->string(),
+                    (prefix / "share/applications/io.github.morvane.morvane.desktop").string()};
     options.environment = ChildProcess::environmentWith({});
     options.outputFile = folder.file("validate.log").string();
     options.errorFile = folder.file("validate.err").string();

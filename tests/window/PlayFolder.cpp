@@ -1,29 +1,16 @@
 #include "PlayFolder.h"
 
-#include <cstdlib>
 #include <fstream>
 #include <sstream>
-#include <stdexcept>
 
 namespace fs = std::filesystem;
 
-PlayFolder::PlayFolder() {
-    std::string pattern = (fs::temp_directory_path() / "morvane-window-XXXXXX").string();
-    if (mkdtemp(pattern.data()) == nullptr) {
-        throw std::runtime_error("cannot create a temporary folder");
-    }
-    // The game reports its working folder resolved, so the tests compare with the same form.
-    root_ = fs::canonical(pattern);
+PlayFolder::PlayFolder() : root_("morvane-window") {
     fs::create_directory(game());
     fs::create_directory(tools());
     fs::path stub = tools() / "xdg-open";
     write(stub, "#!/bin/sh\nprintf '%s\\n' \"$*\" >> '" + file("opened.log").string() + "'\n");
     fs::permissions(stub, fs::perms::owner_all);
-}
-
-PlayFolder::~PlayFolder() {
-    std::error_code ignored;
-    fs::remove_all(root_, ignored);
 }
 
 void PlayFolder::copyAssets(const fs::path& stagedGame) {

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "TempFolder.h"
+
 #include <filesystem>
 #include <string>
 #include <vector>
@@ -10,16 +12,13 @@
 class PlayFolder {
   public:
     PlayFolder();
-    ~PlayFolder();
-    PlayFolder(const PlayFolder&) = delete;
-    PlayFolder& operator=(const PlayFolder&) = delete;
 
-    const std::filesystem::path& root() const { return root_; }
+    const std::filesystem::path& root() const { return root_.path(); }
     // Where the game runs, holding the assets.
-    std::filesystem::path game() const { return root_ / "game"; }
+    std::filesystem::path game() const { return root() / "game"; }
     // A folder to put first on PATH: it holds the xdg-open stand-in.
-    std::filesystem::path tools() const { return root_ / "tools"; }
-    std::filesystem::path file(const std::string& name) const { return root_ / name; }
+    std::filesystem::path tools() const { return root() / "tools"; }
+    std::filesystem::path file(const std::string& name) const { return root_.file(name); }
 
     // Copies every asset of the staged game folder (not the program, not a record) into game().
     void copyAssets(const std::filesystem::path& stagedGame);
@@ -30,5 +29,5 @@ class PlayFolder {
     static void write(const std::filesystem::path& path, const std::string& bytes);
 
   private:
-    std::filesystem::path root_;
+    TempFolder root_;
 };

@@ -71,8 +71,10 @@ Frame WindowTest::withPicture(Frame frame, const std::string& picture, int x, in
 
 Frame WindowTest::startScreen(int speed) const {
     Frame frame = withPicture(unknownFrame(), "start.png", 0, 0);
-    for (int i = 1; i < 5 && 10 + 5 * i <= speed; ++i) {
-        frame = withPicture(frame, "star.png", buttonX[i], buttonY);
+    for (const screen::SpeedButton& button : screen::speedButtons) {
+        if (button.speed > 10 && button.speed <= speed) {
+            frame = withPicture(frame, "star.png", button.area.left, button.area.top);
+        }
     }
     return frame;
 }
@@ -143,7 +145,8 @@ double WindowTest::headSpeed() {
 }
 
 void WindowTest::chooseSpeed(int speed) {
-    window_->click(buttonX[(speed - 10) / 5] + 15, buttonY + 15);
+    const screen::Area& button = screen::buttonFor(speed).area;
+    window_->click(button.middleX(), button.middleY());
     ASSERT_EQ(waitForScreen(startScreen(speed), 3s), "") << "after choosing " << speed;
 }
 

@@ -4,6 +4,7 @@
 #include "Frame.h"
 #include "GameWindow.h"
 #include "PlayFolder.h"
+#include "ScreenLayout.h"
 #include "VirtualScreen.h"
 
 #include <chrono>
@@ -19,14 +20,11 @@ using namespace std::chrono_literals;
 // folder, starts the program, plays it with synthetic input and looks at its pixels.
 class WindowTest : public ::testing::Test {
   protected:
-    static constexpr int windowWidth = 360;
-    static constexpr int windowHeight = 400;
-    static constexpr Rgb clearColour{54, 54, 54};
-    static constexpr Rgb barColour{45, 45, 45};
-    static constexpr Rgb headColour{73, 163, 14};
-    // Top left corners of the speed buttons 10, 15, 20, 25 and 30.
-    static constexpr int buttonX[] = {170, 205, 240, 275, 310};
-    static constexpr int buttonY = 184;
+    static constexpr int windowWidth = screen::width;
+    static constexpr int windowHeight = screen::height;
+    static constexpr Rgb clearColour = screen::fieldColour;
+    static constexpr Rgb barColour = screen::barColour;
+    static constexpr Rgb headColour = screen::headColour;
 
     WindowTest();
     ~WindowTest() override;
@@ -60,7 +58,9 @@ class WindowTest : public ::testing::Test {
     // Chooses a speed on the start screen and waits until its stars show.
     void chooseSpeed(int speed);
     // Clicks the start button.
-    void clickStart() { window().click(238, 253); }
+    void clickStart() {
+        window().click(screen::startButton.middleX(), screen::startButton.middleY());
+    }
 
     static std::optional<Frame::Box> headOf(const Frame& frame) {
         return frame.boundsOf(headColour);

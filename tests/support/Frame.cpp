@@ -3,11 +3,6 @@
 #include <algorithm>
 #include <cstdlib>
 
-std::string toString(const Rgb& colour) {
-    return "(" + std::to_string(colour.red) + ", " + std::to_string(colour.green) + ", " +
-           std::to_string(colour.blue) + ")";
-}
-
 Frame::Frame(int width, int height, Rgb fill)
     : width_(width), height_(height), pixels_(static_cast<size_t>(width * height), fill),
       known_(static_cast<size_t>(width * height), true) {}

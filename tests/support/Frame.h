@@ -1,21 +1,11 @@
 #pragma once
 
+#include "Rgb.h"
+
 #include <cstdint>
 #include <optional>
 #include <string>
 #include <vector>
-
-struct Rgb {
-    int red = 0;
-    int green = 0;
-    int blue = 0;
-    bool operator==(const Rgb& other) const {
-        return red == other.red && green == other.green && blue == other.blue;
-    }
-    bool operator!=(const Rgb& other) const { return !(*this == other); }
-};
-
-std::string toString(const Rgb& colour);
 
 // A rectangle of pixels, as read from the window or as a test expects it.
 class Frame {

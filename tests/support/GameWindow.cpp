@@ -15,6 +15,30 @@ int ignoreXError(Display*, XErrorEvent*) {
     return 0;
 }
 
+// One colour channel's place in a pixel, from the visual's mask for it, scaled to 0..255 whatever
+// its width.
+class Channel {
+  public:
+    explicit Channel(unsigned long mask) {
+        while (mask != 0 && (mask & 1) == 0) {
+            mask >>= 1;
+            ++shift_;
+        }
+        mask_ = mask;
+    }
+    int of(unsigned long pixel) const {
+        if (mask_ == 0) {
+            return 0;
+        }
+        unsigned long value = (pixel >> shift_) & mask_;
+        return static_cast<int>(mask_ == 0xff ? value : value * 255 / mask_);
+    }
+
+  private:
+    int shift_ = 0;
+    unsigned long mask_ = 0;
+};
+
 } // namespace
 
 GameWindow::GameWindow(const std::string& displayName) {
@@ -81,11 +105,15 @@ GameWindow::WindowId GameWindow::findTitled(WindowId parent, const std::string& 
     return result;
 }
 
+bool GameWindow::findWindow(const std::string& title) {
+    window_ = findTitled(DefaultRootWindow(display_), title, 2);
+    return window_ != 0;
+}
+
 bool GameWindow::waitForWindow(const std::string& title, std::chrono::milliseconds timeout) {
     auto deadline = std::chrono::steady_clock::now() + timeout;
     while (std::chrono::steady_clock::now() < deadline) {
-        window_ = findTitled(DefaultRootWindow(display_), title, 2);
-        if (window_ != 0) {
+        if (findWindow(title)) {
             return true;
         }
         std::this_thread::sleep_for(std::chrono::milliseconds(20));
@@ -111,7 +139,8 @@ std::string GameWindow::title() const {
 
 Frame GameWindow::capture() const {
     XWindowAttributes attributes{};
-    if (!XGetWindowAttributes(display_, window_, &attributes)) {
+    if (!XGetWindowAttributes(display_, window_, &attributes) ||
+        attributes.map_state != IsViewable) {
         return {};
     }
     XImage* image = XGetImage(display_, window_, 0, 0, static_cast<unsigned>(attributes.width),
@@ -119,22 +148,12 @@ Frame GameWindow::capture() const {
     if (image == nullptr) {
         return {};
     }
-    // Each channel's place in a pixel, from the visual's masks.
-    auto channel = [](unsigned long pixel, unsigned long mask) {
-        int shift = 0;
-        while (mask != 0 && (mask & 1) == 0) {
-            mask >>= 1;
-            ++shift;
-        }
-        return static_cast<int>((pixel >> shift) & mask);
-    };
+    const Channel red(image->red_mask), green(image->green_mask), blue(image->blue_mask);
     Frame frame(attributes.width, attributes.height);
     for (int y = 0; y < attributes.height; ++y) {
         for (int x = 0; x < attributes.width; ++x) {
             unsigned long pixel = XGetPixel(image, x, y);
-            frame.set(x, y,
-                      {channel(pixel, image->red_mask), channel(pixel, image->green_mask),
-                       channel(pixel, image->blue_mask)});
+            frame.set(x, y, {red.of(pixel), green.of(pixel), blue.of(pixel)});
         }
     }
     XDestroyImage(image);

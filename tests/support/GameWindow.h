@@ -7,8 +7,8 @@
 
 struct _XDisplay;
 
-// The tests' own connection to the X server: finds the game's window by its title, plays it
-// with synthetic input and reads back what it shows.
+// The tests' and the probe's own connection to an X server: finds a window by its title, plays it
+// with XTest input and reads back what it shows. The one place that writes synthetic input.
 class GameWindow {
   public:
     explicit GameWindow(const std::string& displayName);
@@ -16,14 +16,17 @@ class GameWindow {
     GameWindow(const GameWindow&) = delete;
     GameWindow& operator=(const GameWindow&) = delete;
 
-    // Waits until a viewable top-level window with the title exists; false when time runs out.
+    // Looks once for a viewable top-level window with the title; false when there is none yet.
+    bool findWindow(const std::string& title);
+    // Looks again and again until there is one; false when time runs out.
     bool waitForWindow(const std::string& title, std::chrono::milliseconds timeout);
     bool found() const { return window_ != 0; }
     int width() const;
     int height() const;
     std::string title() const;
 
-    // Everything the window shows now; an empty frame once the window is gone.
+    // Everything the window shows now, whatever the visual's layout of a pixel; an empty frame
+    // while the window is not viewable and once it is gone.
     Frame capture() const;
     // A press and release of the first mouse button at a point in window coordinates.
     void click(int x, int y);
