@@ -8,6 +8,7 @@
 #include <cstdio>
 #include <cstring>
 #include <fcntl.h>
+#include <functional>
 #include <poll.h>
 #include <pty.h>
 #include <sys/wait.h>
@@ -64,6 +65,26 @@ std::string awaitPrompt(int master) {
     return shown;
 }
 
+// Runs `body` in a child process that leads a session on a new pseudo-terminal, which is its
+// stdin, stdout and stderr; the child's exit status is what `body` returns. `master` is the
+// terminal's other side.
+pid_t onATerminal(int& master, const std::function<int()>& body) {
+    std::fflush(nullptr);
+    pid_t child = forkpty(&master, nullptr, nullptr, nullptr);
+    if (child == 0)
+        _exit(body());
+    return child;
+}
+
+// The final key press, and whether it left the terminal's mode as it found it: 0 when it did.
+int pauseAndCompareModes() {
+    termios before, after;
+    tcgetattr(STDIN_FILENO, &before);
+    pauseConsole();
+    tcgetattr(STDIN_FILENO, &after);
+    return sameMode(before, after) ? 0 : 3;
+}
+
 TEST(ConsoleTest, WithoutTwoTerminalsReturnsAtOnceAndPrintsNothing) {
     const struct {
         const char* what;
@@ -101,17 +122,9 @@ TEST(ConsoleTest, WithoutTwoTerminalsReturnsAtOnceAndPrintsNothing) {
 }
 
 TEST(ConsoleTest, OnATerminalWaitsForOneUnechoedKeyAndRestoresTheMode) {
-    std::fflush(nullptr);
     int master;
-    pid_t child = forkpty(&master, nullptr, nullptr, nullptr);
+    pid_t child = onATerminal(master, pauseAndCompareModes);
     ASSERT_GE(child, 0);
-    if (child == 0) {
-        termios before, after;
-        tcgetattr(STDIN_FILENO, &before);
-        pauseConsole();
-        tcgetattr(STDIN_FILENO, &after);
-        _exit(sameMode(before, after) ? 0 : 3);
-    }
 
     ASSERT_EQ(awaitPrompt(master), prompt);
     std::this_thread::sleep_for(std::chrono::milliseconds(100));
@@ -124,11 +137,8 @@ TEST(ConsoleTest, OnATerminalWaitsForOneUnechoedKeyAndRestoresTheMode) {
 }
 
 TEST(ConsoleTest, AKeyOfSeveralBytesLeavesNothingForTheShell) {
-    std::fflush(nullptr);
     int master;
-    pid_t child = forkpty(&master, nullptr, nullptr, nullptr);
-    ASSERT_GE(child, 0);
-    if (child == 0) {
+    pid_t child = onATerminal(master, [] {
         pauseConsole();
         // What a shell reading the terminal next would get, without waiting for a line.
         termios mode;
@@ -139,8 +149,9 @@ TEST(ConsoleTest, AKeyOfSeveralBytesLeavesNothingForTheShell) {
         tcsetattr(STDIN_FILENO, TCSANOW, &mode);
         char left[16];
         const ssize_t got = read(STDIN_FILENO, left, sizeof left);
-        _exit(got > 0 ? static_cast<int>(got) : 0);
-    }
+        return got > 0 ? static_cast<int>(got) : 0;
+    });
+    ASSERT_GE(child, 0);
     ASSERT_EQ(awaitPrompt(master), prompt);
     // The up arrow, as a terminal sends it: escape, '[', 'A' in one write.
     ASSERT_EQ(write(master, "\x1b[A", 3), 3);
@@ -149,19 +160,13 @@ TEST(ConsoleTest, AKeyOfSeveralBytesLeavesNothingForTheShell) {
 }
 
 TEST(ConsoleTest, ASessionSignalEndsTheWaitAndRestoresTheMode) {
-    std::fflush(nullptr);
     int master;
-    pid_t child = forkpty(&master, nullptr, nullptr, nullptr);
-    ASSERT_GE(child, 0);
-    if (child == 0) {
+    pid_t child = onATerminal(master, [] {
         // As the game holds them once it runs: blocked, so that they would otherwise wait unseen.
         blockSessionSignals();
-        termios before, after;
-        tcgetattr(STDIN_FILENO, &before);
-        pauseConsole();
-        tcgetattr(STDIN_FILENO, &after);
-        _exit(sameMode(before, after) ? 0 : 3);
-    }
+        return pauseAndCompareModes();
+    });
+    ASSERT_GE(child, 0);
     ASSERT_EQ(awaitPrompt(master), prompt);
     ASSERT_EQ(kill(child, SIGTERM), 0);
     EXPECT_EQ(finish(child, 5), 0) << "ended by the signal, with the mode restored";
@@ -169,11 +174,8 @@ TEST(ConsoleTest, ASessionSignalEndsTheWaitAndRestoresTheMode) {
 }
 
 TEST(ConsoleTest, AsABackgroundJobReturnsAtOnceWithoutAPrompt) {
-    std::fflush(nullptr);
     int master;
-    pid_t child = forkpty(&master, nullptr, nullptr, nullptr);
-    ASSERT_GE(child, 0);
-    if (child == 0) {
+    pid_t child = onATerminal(master, [] {
         // The terminal's session leader starts the game as a job of its own, in the background,
         // as a shell does for "morvane &".
         pid_t job = fork();
@@ -187,10 +189,11 @@ TEST(ConsoleTest, AsABackgroundJobReturnsAtOnceWithoutAPrompt) {
         waitpid(job, &status, WUNTRACED);
         if (WIFSTOPPED(status)) {
             kill(job, SIGKILL);
-            _exit(3);
+            return 3;
         }
-        _exit(WIFEXITED(status) && WEXITSTATUS(status) == 0 ? 0 : 4);
-    }
+        return WIFEXITED(status) && WEXITSTATUS(status) == 0 ? 0 : 4;
+    });
+    ASSERT_GE(child, 0);
     EXPECT_EQ(finish(child, 5), 0) << "3: the job was stopped by the terminal";
     EXPECT_EQ(drain(master, 100), "") << "no prompt for a background job";
     close(master);

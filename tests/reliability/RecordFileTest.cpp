@@ -3,6 +3,7 @@
 // when the tests run as root the child drops to the unprivileged user nobody, since permission
 // bits stop no read or write of root's.
 
+#include "FileBytes.h"
 #include "Game.h"
 #include "TempFolder.h"
 
@@ -23,8 +24,6 @@
 #include <vector>
 
 namespace {
-
-using Bytes = std::vector<unsigned char>;
 
 const uid_t nobody = 65534;
 
@@ -56,17 +55,6 @@ struct RecordCase {
 
 std::ostream& operator<<(std::ostream& out, const RecordCase& c) {
     return out << c.name;
-}
-
-Bytes readBytes(const std::string& path) {
-    std::ifstream in(path, std::ios::binary);
-    return Bytes(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
-}
-
-void writeBytes(const std::string& path, const Bytes& bytes) {
-    std::ofstream out(path, std::ios::binary | std::ios::trunc);
-    out.write(reinterpret_cast<const char*>(bytes.data()),
-              static_cast<std::streamsize>(bytes.size()));
 }
 
 bool isRegularFile(const std::string& path) {

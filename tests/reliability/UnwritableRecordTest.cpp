@@ -7,6 +7,7 @@
 // tests run as root (permission bits stop no write of root's), or mounts a small file system in
 // a mount namespace of its own, and sends back what it saw.
 
+#include "FileBytes.h"
 #include "Game.h"
 #include "TempFolder.h"
 
@@ -30,8 +31,6 @@
 #include <vector>
 
 namespace {
-
-using Bytes = std::vector<unsigned char>;
 
 const uid_t nobody = 65534;
 
@@ -57,17 +56,6 @@ struct Case {
 
 std::ostream& operator<<(std::ostream& out, const Case& c) {
     return out << c.name;
-}
-
-Bytes readBytes(const std::string& path) {
-    std::ifstream in(path, std::ios::binary);
-    return Bytes(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
-}
-
-void writeBytes(const std::string& path, const Bytes& bytes) {
-    std::ofstream out(path, std::ios::binary | std::ios::trunc);
-    out.write(reinterpret_cast<const char*>(bytes.data()),
-              static_cast<std::streamsize>(bytes.size()));
 }
 
 // Exit codes of a child that cannot set its case up; the case is then skipped.
