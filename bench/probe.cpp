@@ -1,12 +1,13 @@
 // The whole-process probe: starts a program under the X server in DISPLAY, times it from launch to
 // its first shown frame (read back with XGetImage), can drive the game with XTest clicks and
-// arrow keys, measures its CPU time and wake-ups over a window of seconds (perf stat on the
-// process, cross-checked with /proc), closes it with WM_DELETE_WINDOW and reads its peak memory
-// from /usr/bin/time -v. It prints one line of name=value pairs. Its X side is the real-window
-// tests' own driver from tests/support.
+// arrow keys (or play a game for a second and leave it for the restart screen), measures its CPU
+// time and wake-ups over a window of seconds (perf stat on the process, cross-checked with /proc),
+// closes it with WM_DELETE_WINDOW and reads its peak memory from /usr/bin/time -v. It prints one
+// line of name=value pairs. Its X side is the real-window tests' own driver from tests/support.
 //
-//   morvane_probe --title T (--image FILE | --color R,G,B) [--drive] [--measure S] [--settle S]
-//                 [--alive-color R,G,B] [--time-v] [--perf] [--timeout S] -- command args...
+//   morvane_probe --title T (--image FILE | --color R,G,B) [--drive | --restart SPEED]
+//                 [--measure S] [--settle S] [--alive-color R,G,B] [--time-v] [--perf]
+//                 [--timeout S] -- command args...
 
 #include "Frame.h"
 #include "GameWindow.h"
@@ -43,6 +44,7 @@ struct Options {
     bool hasAliveColor = false;
     Rgb aliveColor;
     bool drive = false;
+    int restartAfter = 0; // the speed of a game left with R before measuring; 0: none
     bool timeV = false;
     bool perf = false;
     double measure = 0.0;
@@ -94,6 +96,8 @@ bool parseOptions(int argc, char** argv, Options& options) {
             options.hasAliveColor = parseRgb(argv[++i], options.aliveColor);
         else if (name == "--measure")
             options.measure = std::atof(argv[++i]);
+        else if (name == "--restart")
+            options.restartAfter = std::atoi(argv[++i]);
         else if (name == "--settle")
             options.settle = std::atof(argv[++i]);
         else if (name == "--timeout")
@@ -325,6 +329,15 @@ int main(int argc, char** argv) {
         usleep(100000);
         window->click(screen::startButton.middleX(), screen::startButton.middleY());
         driveStart = now();
+    }
+    if (options.restartAfter > 0) {
+        // A game at that speed for a second, left with R: what follows is the restart screen.
+        const screen::Area& button = screen::buttonFor(options.restartAfter).area;
+        window->click(button.middleX(), button.middleY());
+        usleep(100000);
+        window->click(screen::startButton.middleX(), screen::startButton.middleY());
+        sleepUntil(now() + 1.0);
+        window->press(XK_r);
     }
     Driver driver(*window, driveStart);
     auto wait = [&](double until) {
