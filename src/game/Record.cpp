@@ -88,7 +88,7 @@ bool overwrite(int fd, std::int32_t score) {
     return writeAt(fd, bytes, kept, 0);
 }
 
-// Writes `score` as the new record; on failure says so once, naming the file and the reason.
+// Writes `score` as the new record; a failure is told in one line naming the file and the reason.
 void storeScore(std::int32_t score) {
     const int fd = open(recordFileName, O_RDWR | O_CREAT | O_CLOEXEC, 0666);
     bool stored = fd >= 0 && overwrite(fd, score);
