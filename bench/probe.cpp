@@ -1,14 +1,15 @@
 // The whole-process probe: starts a program under the X server in DISPLAY, times it from launch to
 // its first shown frame (read back with XGetImage), can drive the game with XTest clicks and
-// arrow keys, measures its CPU time and wake-ups over a window of seconds (perf stat on the
-// process, cross-checked with /proc), closes it with WM_DELETE_WINDOW and reads its peak memory
-// from /usr/bin/time -v. It can also cover and uncover the window again and again and measure what
-// drawing it again costs. It prints one line of name=value pairs. Its X side is the real-window
-// tests' own driver from tests/support.
+// arrow keys (or play a game for a second and leave it for the restart screen), measures its CPU
+// time and wake-ups over a window of seconds (perf stat on the process, cross-checked with /proc),
+// closes it with WM_DELETE_WINDOW and reads its peak memory from /usr/bin/time -v. It can also
+// cover and uncover the window again and again and measure what drawing it again costs. It prints
+// one line of name=value pairs. Its X side is the real-window tests' own driver from
+// tests/support.
 //
-//   morvane_probe --title T (--image FILE | --color R,G,B) [--scale N] [--drive] [--measure S]
-//                 [--settle S] [--alive-color R,G,B] [--expose N [--paused]] [--time-v] [--perf]
-//                 [--timeout S] -- command args...
+//   morvane_probe --title T (--image FILE | --color R,G,B) [--scale N]
+//                 [--drive | --restart SPEED] [--measure S] [--settle S] [--alive-color R,G,B]
+//                 [--expose N [--paused]] [--time-v] [--perf] [--timeout S] -- command args...
 //
 // --scale N: the program shows its frames N times larger (give it its own option for that after
 // the --); the expected frame and the clicks are scaled to match. --expose N: after the first
@@ -51,6 +52,7 @@ struct Options {
     bool hasAliveColor = false;
     Rgb aliveColor;
     bool drive = false;
+    int restartAfter = 0; // the speed of a game left with R before measuring; 0: none
     bool timeV = false;
     bool perf = false;
     double measure = 0.0;
@@ -107,6 +109,8 @@ bool parseOptions(int argc, char** argv, Options& options) {
             options.hasAliveColor = parseRgb(argv[++i], options.aliveColor);
         else if (name == "--measure")
             options.measure = std::atof(argv[++i]);
+        else if (name == "--restart")
+            options.restartAfter = std::atoi(argv[++i]);
         else if (name == "--settle")
             options.settle = std::atof(argv[++i]);
         else if (name == "--timeout")
@@ -386,6 +390,15 @@ int main(int argc, char** argv) {
         usleep(100000);
         window->click(screen::startButton.middleX() * scale, screen::startButton.middleY() * scale);
         driveStart = now();
+    }
+    if (options.restartAfter > 0) {
+        // A game at that speed for a second, left with R: what follows is the restart screen.
+        const screen::Area& button = screen::buttonFor(options.restartAfter).area;
+        window->click(button.middleX() * scale, button.middleY() * scale);
+        usleep(100000);
+        window->click(screen::startButton.middleX() * scale, screen::startButton.middleY() * scale);
+        sleepUntil(now() + 1.0);
+        window->press(XK_r);
     }
     Driver driver(*window, driveStart);
     auto wait = [&](double until) {

@@ -1,6 +1,8 @@
 #include "Game.h"
 
 #include "Console.h"
+#include "DisplayLoss.h"
+#include "SessionSignals.h"
 
 #include <allegro5/allegro_image.h>
 #include <allegro5/allegro_primitives.h>
@@ -13,8 +15,21 @@ namespace {
 const char* const fontFileName = "TPBAFK-Regular.otf";
 const int fontSize = 12;
 
+// The type of the event that a session signal puts in the queue.
+constexpr ALLEGRO_EVENT_TYPE sessionEndEvent = ALLEGRO_GET_EVENT_TYPE('M', 'r', 'v', 'n');
+
 void reportMissing(const char* fileName) {
     std::fprintf(stderr, "morvane: cannot load \"%s\"\n", fileName);
+}
+
+// Whether a font that loaded can draw the status bar's texts. A damaged file may still give a
+// font: of line height 0 when it is garbage, with glyphs that have no height when cut short.
+bool canDraw(const ALLEGRO_FONT* font) {
+    if (al_get_font_line_height(font) <= 0)
+        return false;
+    int x, y, width, height;
+    al_get_text_dimensions(font, "SCORE RECORD 0123456789:", &x, &y, &width, &height);
+    return width > 0 && height > 0;
 }
 
 // Destroys one bitmap handle and clears it.
@@ -43,6 +58,7 @@ bool Game::init() {
     }
     loadFont();
     registerEventSources();
+    listenForSessionEnd();
     loadRecord();
     return true;
 }
@@ -72,6 +88,8 @@ bool Game::openWindow() {
                      board::width * scale, board::height * scale);
         return false;
     }
+    // Without a display the game can only save what it would lose and leave.
+    whenDisplayLost(saveOnLostDisplay);
     al_set_window_title(display, "Morvane");
     iconBitmap = loadPicture("icon.png");
     if (iconBitmap)
@@ -105,6 +123,10 @@ bool Game::createEventQueue() {
 
 void Game::loadFont() {
     font = al_load_font(fontFileName, fontSize, 0);
+    if (font && !canDraw(font)) {
+        al_destroy_font(font);
+        font = nullptr;
+    }
     if (!font)
         reportMissing(fontFileName);
 }
@@ -118,10 +140,40 @@ void Game::registerEventSources() {
         al_register_event_source(eventQueue, al_get_mouse_event_source());
 }
 
+void Game::listenForSessionEnd() {
+    al_init_user_event_source(&sessionEnd);
+    hearingSessionEnd = true;
+    al_register_event_source(eventQueue, &sessionEnd);
+    watchSessionSignals([this] {
+        ALLEGRO_EVENT request{};
+        request.user.type = sessionEndEvent;
+        al_emit_user_event(&sessionEnd, &request, nullptr);
+    });
+}
+
+void Game::stopListeningForSessionEnd() {
+    if (!hearingSessionEnd)
+        return;
+    stopWatchingSessionSignals();
+    al_destroy_user_event_source(&sessionEnd);
+    hearingSessionEnd = false;
+}
+
 ALLEGRO_BITMAP* Game::loadPicture(const char* fileName) {
+    // Loaded as a memory bitmap first: a damaged file leaves the library's loader with its
+    // bitmap half read and locked, and a locked video bitmap would keep the window from ever
+    // being destroyed. A memory bitmap left behind so is harmless.
+    const int flags = al_get_new_bitmap_flags();
+    al_set_new_bitmap_flags((flags & ~(ALLEGRO_VIDEO_BITMAP | ALLEGRO_CONVERT_BITMAP)) |
+                            ALLEGRO_MEMORY_BITMAP);
     ALLEGRO_BITMAP* picture = al_load_bitmap(fileName);
-    if (!picture)
+    al_set_new_bitmap_flags(flags);
+    if (!picture) {
         reportMissing(fileName);
+        return nullptr;
+    }
+    // Into the window's own kind of bitmap, which draws fast.
+    al_convert_bitmap(picture);
     return picture;
 }
 
@@ -137,7 +189,7 @@ void Game::waitForEvent() {
 }
 
 bool Game::isCloseRequest() const {
-    return event.type == ALLEGRO_EVENT_DISPLAY_CLOSE;
+    return event.type == ALLEGRO_EVENT_DISPLAY_CLOSE || event.type == sessionEndEvent;
 }
 
 bool Game::isRedrawRequest() const {
@@ -163,6 +215,7 @@ void Game::release() {
         al_destroy_font(font);
         font = nullptr;
     }
+    stopListeningForSessionEnd();
     timer.destroy();
 }
 

@@ -61,10 +61,15 @@ class Game {
     void loadPictures();
     // Creates the one event queue; false when it cannot be made.
     bool createEventQueue();
-    // Loads the status bar's font; without it the status bar shows no text.
+    // Loads the status bar's font; without it, or with a damaged one, the status bar shows no
+    // text.
     void loadFont();
     // Lets the queue hear the keyboard, the window and the mouse, those that were installed.
     void registerEventSources();
+    // Lets the session's signals reach the queue, as requests to close.
+    void listenForSessionEnd();
+    // Stops the session's signals reaching the queue, before the source they come through goes.
+    void stopListeningForSessionEnd();
 
     // Takes the next event from the queue into `event`, waiting as long as it takes.
     void waitForEvent();
@@ -92,7 +97,8 @@ class Game {
     // Shows the start picture with a star on every speed button from 15 up to `speed`.
     void drawSpeedChoice(int speed);
 
-    // Sets up the model, the timer and the clocks of a new game; false when no timer could be made.
+    // Sets up the model, the record, the timer and the clocks of a new game; false when no timer
+    // could be made.
     bool startGame(Round& round);
     // Acts on a key press; true when the key ended the game, with `end` set.
     bool handleKey(int keycode, Round& round, GameEnd& end);
@@ -102,7 +108,8 @@ class Game {
     void resume(Round& round);
     // Saves the record, shows the lose picture and waits, when Escape ends the program.
     void quit();
-    // Saves the record, shows the win or lose picture and waits, after the clock or a collision.
+    // Stops the timer, saves the record, shows the win or lose picture and waits, after the clock
+    // or a collision.
     void showEnd();
 
     // The steps of one tick, in the order they happen; false when the clock or a collision ended
@@ -129,9 +136,18 @@ class Game {
     // The frame the latest tick built, drawn again from the state the tick left.
     void drawFrame(const Round& round);
 
+    // What the record needs should the display be lost. Notes the running game's score (a step
+    // of each tick) and the record it began with.
+    void noteScore();
+    // Between games there is no score to save.
+    static void forgetScore();
+    // Saves the noted score when it beats the stored record. Runs on the thread that found the
+    // display gone, often the library's own: it touches only the file.
+    static void saveOnLostDisplay();
+
     // Draws a picture that loaded; a missing one is skipped.
     void drawPicture(ALLEGRO_BITMAP* picture, float x, float y);
-    // Loads a picture, warning on the standard error when it is missing.
+    // Loads a picture, warning on the standard error when it is missing or damaged.
     static ALLEGRO_BITMAP* loadPicture(const char* fileName);
 
     int requestedScale = 1;
@@ -149,6 +165,8 @@ class Game {
     ALLEGRO_BITMAP* starBitmap = nullptr;
     GameTimer timer; // the latest game's
     ALLEGRO_FONT* font = nullptr;
+    ALLEGRO_EVENT_SOURCE sessionEnd{}; // the session's signals, fed from their own thread
+    bool hearingSessionEnd = false;
 };
 
 // The program: one Game, its screens, the final key press; the exit status. `scale` is how many

@@ -10,19 +10,24 @@ bool GameTimer::create(double period, ALLEGRO_EVENT_QUEUE* queue) {
 }
 
 void GameTimer::start() {
-    if (timer)
+    if (timer) {
         al_start_timer(timer);
+        running = true;
+    }
 }
 
 void GameTimer::stop() {
-    if (timer)
+    if (timer && running) {
         al_stop_timer(timer);
+        running = false;
+    }
 }
 
 void GameTimer::destroy() {
     if (timer) {
         al_destroy_timer(timer);
         timer = nullptr;
+        running = false;
     }
 }
 

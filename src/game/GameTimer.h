@@ -2,8 +2,9 @@
 
 #include <allegro5/allegro.h>
 
-// The timer that steps a game: made when a game starts, stopped while it is paused and destroyed
-// when the next game replaces it or the program ends. The only code that touches it.
+// The timer that steps a game: made when a game starts, stopped while it is paused and when the
+// game ends, and destroyed when the next game replaces it or the program ends. The only code that
+// touches it.
 class GameTimer {
   public:
     GameTimer() = default;
@@ -14,6 +15,7 @@ class GameTimer {
     // `queue`; false, with no timer, when none could be made.
     bool create(double period, ALLEGRO_EVENT_QUEUE* queue);
     void start();
+    // Stops a running timer; a stopped one is left alone.
     void stop();
     // Destroys the timer, if there is one.
     void destroy();
@@ -22,4 +24,5 @@ class GameTimer {
 
   private:
     ALLEGRO_TIMER* timer = nullptr;
+    bool running = false;
 };

@@ -65,6 +65,10 @@ bool Game::startGame(Round& round) {
     }
     round.acrescimo = acrescimoFor(round.speed);
     snake.startGame();
+    // The status bar shows the best stored now: this run's last game or another copy may have
+    // raised it since start-up.
+    loadRecord();
+    noteScore();
     timer.start();
     // Nothing is flipped: the start screen stays until the first tick's frame.
     al_clear_to_color(mapColor(colors::black));
@@ -74,6 +78,8 @@ bool Game::startGame(Round& round) {
 bool Game::handleKey(int keycode, Round& round, GameEnd& end) {
     switch (keycode) {
     case ALLEGRO_KEY_R:
+        // The restart screen only waits for clicks: the game's ticks would wake it for nothing.
+        timer.stop();
         end = GameEnd::toStartScreen;
         return true;
     case ALLEGRO_KEY_F1:
@@ -122,6 +128,7 @@ bool Game::tick(Round& round) {
     if (snake.collides())
         return false;
     snake.eat(round.speed);
+    noteScore();
     snake.move(round.requestedDirection);
     drawHeadAndFood();
     drawScore();
@@ -212,6 +219,7 @@ void Game::quit() {
 }
 
 void Game::showEnd() {
+    timer.stop();
     saveRecord();
     drawPicture(snake.score < snake.record ? loseBitmap : winBitmap, 0, endPictureY);
     flip();

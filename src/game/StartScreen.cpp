@@ -26,6 +26,7 @@ bool Game::startScreen() {
 }
 
 int Game::restartScreen() {
+    forgetScore();
     snake.emptyBody();
     drawSpeedChoice(firstSpeed);
     return clickLoop();

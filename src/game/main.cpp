@@ -1,9 +1,11 @@
 #include "Game.h"
 #include "Options.h"
+#include "Process.h"
 
 #include <iostream>
 
 int main(int argc, char* argv[]) {
+    prepareProcess();
     Options options;
     if (std::optional<int> status = options.parse(argc, argv, std::cout, std::cerr))
         return *status;

@@ -1,7 +1,10 @@
 #include "Console.h"
+#include "SessionSignals.h"
 
 #include <cerrno>
 #include <cstdio>
+#include <poll.h>
+#include <sys/signalfd.h>
 #include <termios.h>
 #include <unistd.h>
 
@@ -16,17 +19,34 @@ bool setMode(const termios& mode) {
     return true;
 }
 
-// Reads one byte from stdin; gives up on end of input or an error.
+// Reads one byte from stdin; gives up on end of input, an error, or a session signal (which the
+// game holds blocked, so that it would otherwise wait unseen).
 void readOneByte() {
+    const sigset_t set = sessionSignals();
+    const int signals = signalfd(-1, &set, SFD_CLOEXEC);
+    pollfd waiting[] = {{STDIN_FILENO, POLLIN, 0}, {signals, POLLIN, 0}};
+    while (poll(waiting, signals >= 0 ? 2 : 1, -1) < 0 && errno == EINTR) {
+    }
+    if (signals >= 0)
+        close(signals);
+    if (waiting[0].revents == 0)
+        return;
     char key;
     while (read(STDIN_FILENO, &key, 1) < 0 && errno == EINTR) {
     }
 }
 
+// Whether the game owns the terminal: a background job that changed the terminal's mode would be
+// stopped until brought to the foreground.
+bool inForeground() {
+    const pid_t foreground = tcgetpgrp(STDIN_FILENO);
+    return foreground != -1 && foreground == getpgrp();
+}
+
 } // namespace
 
 void pauseConsole() {
-    if (!isatty(STDIN_FILENO) || !isatty(STDOUT_FILENO))
+    if (!isatty(STDIN_FILENO) || !isatty(STDOUT_FILENO) || !inForeground())
         return;
     termios saved;
     if (tcgetattr(STDIN_FILENO, &saved) != 0)
@@ -42,6 +62,8 @@ void pauseConsole() {
     std::fputs("Press any key to continue . . .", stdout);
     std::fflush(stdout);
     readOneByte();
+    // A key may send several bytes (an arrow sends three); what is left of it is not the shell's.
+    tcflush(STDIN_FILENO, TCIFLUSH);
     setMode(saved);
     std::fputs("\n", stdout);
     std::fflush(stdout);

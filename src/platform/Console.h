@@ -1,5 +1,5 @@
 #pragma once
 
-// When stdin and stdout are terminals, prints "Press any key to continue . . ." and waits for one
-// key press; otherwise returns at once.
+// When stdin and stdout are terminals and the game is the terminal's foreground job, prints
+// "Press any key to continue . . ." and waits for one key press; otherwise returns at once.
 void pauseConsole();

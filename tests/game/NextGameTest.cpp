@@ -1,5 +1,6 @@
 // The second game of a run, after the restart screen: it starts as the first did, whatever the
-// first left behind, and its end picture is chosen against the record as the file holds it now.
+// first left behind, but for the record, which it reads from the file as it holds it now; and its
+// end picture is chosen against the record as the file holds it then.
 
 #include "GameFixture.h"
 
@@ -33,31 +34,42 @@ void scriptFirstGame(FirstEnd end) {
     }
 }
 
+// The frames as described, but for the blinking record's text, which each game reads anew.
 std::vector<std::vector<std::string>> described(const std::vector<standin::Frame>& frames,
                                                 std::size_t count) {
     std::vector<std::vector<std::string>> lines;
-    for (std::size_t i = 0; i < count && i < frames.size(); ++i)
-        lines.push_back(describe(frames[i]));
+    for (std::size_t i = 0; i < count && i < frames.size(); ++i) {
+        lines.emplace_back();
+        for (const std::string& line : describe(frames[i]))
+            if (line.rfind("text 144 4 RECORD", 0) != 0)
+                lines.back().push_back(line);
+    }
     return lines;
 }
 
 } // namespace
 
-TEST_F(NextGame, startsAsTheFirstDidWithTheRecordReadBeforeTheFirstGameWasSaved) {
+TEST_F(NextGame, startsAsTheFirstDidWithTheRecordOnFileWhenItStarts) {
     struct Case {
         const char* name;
         Bytes before;
         FirstEnd firstEnd;
-        std::string recordShown; // in both games
-        Bytes atEnd;             // after the second game's Escape, which saves its 1
+        std::string firstRecord, secondRecord; // shown by each game
+        Bytes atEnd;                           // after the second game's Escape, which saves its 1
     };
     const Case cases[] = {
-        {"after R", {}, FirstEnd::restartKey, "RECORD  0", {1, 0, 0, 0}},
-        // The first game writes its 1, but the record in memory stays the best from before it.
-        {"after a game that raised the record", {}, FirstEnd::rightWall, "RECORD  0", {1, 0, 0, 0}},
+        {"after R", {}, FirstEnd::restartKey, "RECORD  0", "RECORD  0", {1, 0, 0, 0}},
+        // The first game writes its 1, and the second reads it as it starts.
+        {"after a game that raised the record",
+         {},
+         FirstEnd::rightWall,
+         "RECORD  0",
+         "RECORD  1",
+         {1, 0, 0, 0}},
         {"after a game below the record",
          {5, 0, 0, 0},
          FirstEnd::rightWall,
+         "RECORD  5",
          "RECORD  5",
          {5, 0, 0, 0}},
     };
@@ -77,9 +89,10 @@ TEST_F(NextGame, startsAsTheFirstDidWithTheRecordReadBeforeTheFirstGameWasSaved)
         const std::vector<std::vector<standin::Frame>> games = gameFramesOfEachGame();
         ASSERT_EQ(games.size(), 2u);
         ASSERT_GE(games[1].size(), static_cast<std::size_t>(openingTicks));
-        // Score, direction, head, food, swatch, clock and the blinking record, frame by frame.
+        // Score, direction, head, food, swatch and clock, frame by frame.
         EXPECT_EQ(described(games[1], openingTicks), described(games[0], openingTicks));
-        EXPECT_EQ(standin::texts(games[1][10]).front(), c.recordShown);
+        EXPECT_EQ(standin::texts(games[0][10]).front(), c.firstRecord);
+        EXPECT_EQ(standin::texts(games[1][10]).front(), c.secondRecord);
         EXPECT_EQ(standin::texts(games[1][8]).back(), "SCORE  1") << "the food was eaten";
         EXPECT_EQ(recordFileBytes(), c.atEnd);
     }

@@ -234,7 +234,8 @@ TEST_F(Play, escapeTheCloseButtonAndRLeaveTheGameEachTheirOwnWay) {
         {"R",
          [] { standin::keyDown(ALLEGRO_KEY_R); },
          "wait key down 18",
-         {bitmapAt("start.png", 0, 0), "flip", "wait close", "al_destroy_display"},
+         {"al_stop_timer 0.1", bitmapAt("start.png", 0, 0), "flip", "wait close",
+          "al_destroy_display"},
          minusOne},
     };
     for (const Case& c : cases) {

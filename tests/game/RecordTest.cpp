@@ -110,7 +110,7 @@ TEST_F(Record, aFileThatCannotBeOpenedIsNeitherReadNorWritten) {
     EXPECT_TRUE(std::filesystem::is_empty(workDir / "record.mvr"));
 }
 
-TEST_F(Record, aReadOnlyFileIsNeitherReadNorWritten) {
+TEST_F(Record, aReadOnlyFileIsReadButNotWritten) {
     writeRecordFile({5, 0, 0, 0});
     std::filesystem::permissions(workDir / "record.mvr", std::filesystem::perms::owner_read |
                                                              std::filesystem::perms::group_read |
@@ -121,7 +121,7 @@ TEST_F(Record, aReadOnlyFileIsNeitherReadNorWritten) {
     }
     Game game;
     game.loadRecord();
-    EXPECT_EQ(game.snake.record, 0);
+    EXPECT_EQ(game.snake.record, 5);
     game.snake.score = 9;
     game.saveRecord();
     EXPECT_EQ(recordFileBytes(), (Bytes{5, 0, 0, 0}));

@@ -197,7 +197,7 @@ TEST_F(StartScreen, keysAndOtherMouseEventsDoNothingOnEitherScreen) {
     distractions();
     click::start();
     standin::keyDown(ALLEGRO_KEY_R);
-    // The finished game's timer goes on ticking on the restart screen.
+    // The finished game's timer is stopped: its ticks never reach the restart screen.
     standin::ticks(5);
     distractions();
     runProgram();
@@ -205,7 +205,7 @@ TEST_F(StartScreen, keysAndOtherMouseEventsDoNothingOnEitherScreen) {
     EXPECT_EQ(gameSpeeds(), std::vector<int>{10});
     EXPECT_EQ(standin::frames().size(), 2u); // the two start screens
     EXPECT_EQ(standin::callsNamed("al_destroy_display").size(), 1u);
-    EXPECT_TRUE(standin::dropped().empty());
+    EXPECT_EQ(standin::dropped(), std::vector<std::string>(5, "tick"));
 }
 
 TEST_F(StartScreen, theRestartScreenEmptiesTheSnakeAndStartsAgainAtTen) {
@@ -244,6 +244,7 @@ TEST_F(StartScreen, theRestartScreenEmptiesTheSnakeAndStartsAgainAtTen) {
     EXPECT_EQ(timers, (std::vector<std::string>{
                           std::string("al_create_timer ") + fastText,
                           std::string("al_start_timer ") + fastText,
+                          std::string("al_stop_timer ") + fastText,
                           std::string("al_destroy_timer ") + fastText,
                           "al_create_timer 0.1",
                           "al_start_timer 0.1",

@@ -24,17 +24,25 @@ TEST_F(StartUp, closingOnTheFirstScreenReleasesEverythingOnceAndPausesTheConsole
         "al_create_display 360 400",
         "al_set_window_title Morvane",
         "al_load_bitmap icon.png",
+        "al_convert_bitmap icon.png",
         "al_set_display_icon icon.png",
         "al_load_bitmap pause.png",
+        "al_convert_bitmap pause.png",
         "al_load_bitmap Lose.png",
+        "al_convert_bitmap Lose.png",
         "al_load_bitmap Win.png",
+        "al_convert_bitmap Win.png",
         "al_load_bitmap start.png",
+        "al_convert_bitmap start.png",
         "al_load_bitmap star.png",
+        "al_convert_bitmap star.png",
         "al_create_event_queue",
         "al_load_font 12 0 TPBAFK-Regular.otf",
         "al_register_event_source keyboard",
         "al_register_event_source display",
         "al_register_event_source mouse",
+        "al_init_user_event_source",
+        "al_register_event_source user",
         "bitmap start.png 0 0",
         "flip",
         "wait close",
@@ -47,6 +55,7 @@ TEST_F(StartUp, closingOnTheFirstScreenReleasesEverythingOnceAndPausesTheConsole
         "al_destroy_bitmap start.png",
         "al_destroy_bitmap star.png",
         "al_destroy_font TPBAFK-Regular.otf",
+        "al_destroy_user_event_source",
         "pauseConsole",
     };
     EXPECT_EQ(describe(standin::calls()), expected);
@@ -165,7 +174,7 @@ TEST_F(StartUp, aMissingFileIsReportedOnceAndNeverHandedToTheLibrary) {
                                                : drawn(file);
             EXPECT_EQ(used, file != missing) << file;
         }
-        EXPECT_EQ(standin::callsNamed("al_register_event_source").size(), 3u + 3u);
+        EXPECT_EQ(standin::callsNamed("al_register_event_source").size(), 4u + 3u);
         EXPECT_TRUE(standin::liveObjects().empty());
         EXPECT_EQ(standin::callsNamed("pauseConsole").size(), 1u);
     }
@@ -177,8 +186,8 @@ TEST_F(StartUp, aDeviceThatCannotBeInstalledIsNotRegistered) {
         std::vector<std::string> registered;
     };
     const Case cases[] = {
-        {"al_install_mouse", {"keyboard", "display"}},
-        {"al_install_keyboard", {"display", "mouse"}},
+        {"al_install_mouse", {"keyboard", "display", "user"}},
+        {"al_install_keyboard", {"display", "mouse", "user"}},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.device);
@@ -238,7 +247,7 @@ TEST_F(StartUp, aGameWhoseTimerCannotBeMadeGivesBackTheStartScreen) {
     ASSERT_EQ(frames.size(), 3u);
     for (const standin::Frame& frame : frames)
         EXPECT_EQ(describe(frame), std::vector<std::string>{"bitmap start.png 0 0"});
-    EXPECT_EQ(standin::callsNamed("al_register_event_source").size(), 3u);
+    EXPECT_EQ(standin::callsNamed("al_register_event_source").size(), 4u);
     EXPECT_TRUE(standin::liveObjects().empty());
     EXPECT_EQ(standin::callsNamed("pauseConsole").size(), 1u);
 }

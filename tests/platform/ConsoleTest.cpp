@@ -1,4 +1,5 @@
 #include "Console.h"
+#include "SessionSignals.h"
 
 #include <gtest/gtest.h>
 
@@ -7,6 +8,7 @@
 #include <cstdio>
 #include <cstring>
 #include <fcntl.h>
+#include <functional>
 #include <poll.h>
 #include <pty.h>
 #include <sys/wait.h>
@@ -54,6 +56,35 @@ bool sameMode(const termios& a, const termios& b) {
            cfgetispeed(&a) == cfgetispeed(&b) && cfgetospeed(&a) == cfgetospeed(&b);
 }
 
+// Waits until the prompt has been shown on the terminal's other side; what was shown.
+std::string awaitPrompt(int master) {
+    std::string shown;
+    auto deadline = Clock::now() + std::chrono::seconds(5);
+    while (shown.find(prompt) == std::string::npos && Clock::now() < deadline)
+        shown += drain(master, 100);
+    return shown;
+}
+
+// Runs `body` in a child process that leads a session on a new pseudo-terminal, which is its
+// stdin, stdout and stderr; the child's exit status is what `body` returns. `master` is the
+// terminal's other side.
+pid_t onATerminal(int& master, const std::function<int()>& body) {
+    std::fflush(nullptr);
+    pid_t child = forkpty(&master, nullptr, nullptr, nullptr);
+    if (child == 0)
+        _exit(body());
+    return child;
+}
+
+// The final key press, and whether it left the terminal's mode as it found it: 0 when it did.
+int pauseAndCompareModes() {
+    termios before, after;
+    tcgetattr(STDIN_FILENO, &before);
+    pauseConsole();
+    tcgetattr(STDIN_FILENO, &after);
+    return sameMode(before, after) ? 0 : 3;
+}
+
 TEST(ConsoleTest, WithoutTwoTerminalsReturnsAtOnceAndPrintsNothing) {
     const struct {
         const char* what;
@@ -91,29 +122,80 @@ TEST(ConsoleTest, WithoutTwoTerminalsReturnsAtOnceAndPrintsNothing) {
 }
 
 TEST(ConsoleTest, OnATerminalWaitsForOneUnechoedKeyAndRestoresTheMode) {
-    std::fflush(nullptr);
     int master;
-    pid_t child = forkpty(&master, nullptr, nullptr, nullptr);
+    pid_t child = onATerminal(master, pauseAndCompareModes);
     ASSERT_GE(child, 0);
-    if (child == 0) {
-        termios before, after;
-        tcgetattr(STDIN_FILENO, &before);
-        pauseConsole();
-        tcgetattr(STDIN_FILENO, &after);
-        _exit(sameMode(before, after) ? 0 : 3);
-    }
 
-    std::string shown;
-    auto deadline = Clock::now() + std::chrono::seconds(5);
-    while (shown.find(prompt) == std::string::npos && Clock::now() < deadline)
-        shown += drain(master, 100);
-    ASSERT_EQ(shown, prompt);
+    ASSERT_EQ(awaitPrompt(master), prompt);
     std::this_thread::sleep_for(std::chrono::milliseconds(100));
     EXPECT_EQ(waitpid(child, nullptr, WNOHANG), 0) << "still waiting for a key";
 
     ASSERT_EQ(write(master, "x", 1), 1);
     EXPECT_EQ(finish(child, 5), 0) << "one key without Enter ends it and the mode is restored";
     EXPECT_EQ(drain(master, 100), "\r\n") << "the key is not echoed";
+    close(master);
+}
+
+TEST(ConsoleTest, AKeyOfSeveralBytesLeavesNothingForTheShell) {
+    int master;
+    pid_t child = onATerminal(master, [] {
+        pauseConsole();
+        // What a shell reading the terminal next would get, without waiting for a line.
+        termios mode;
+        tcgetattr(STDIN_FILENO, &mode);
+        mode.c_lflag &= ~static_cast<tcflag_t>(ICANON);
+        mode.c_cc[VMIN] = 0;
+        mode.c_cc[VTIME] = 0;
+        tcsetattr(STDIN_FILENO, TCSANOW, &mode);
+        char left[16];
+        const ssize_t got = read(STDIN_FILENO, left, sizeof left);
+        return got > 0 ? static_cast<int>(got) : 0;
+    });
+    ASSERT_GE(child, 0);
+    ASSERT_EQ(awaitPrompt(master), prompt);
+    // The up arrow, as a terminal sends it: escape, '[', 'A' in one write.
+    ASSERT_EQ(write(master, "\x1b[A", 3), 3);
+    EXPECT_EQ(finish(child, 5), 0) << "bytes of the key left unread";
+    close(master);
+}
+
+TEST(ConsoleTest, ASessionSignalEndsTheWaitAndRestoresTheMode) {
+    int master;
+    pid_t child = onATerminal(master, [] {
+        // As the game holds them once it runs: blocked, so that they would otherwise wait unseen.
+        blockSessionSignals();
+        return pauseAndCompareModes();
+    });
+    ASSERT_GE(child, 0);
+    ASSERT_EQ(awaitPrompt(master), prompt);
+    ASSERT_EQ(kill(child, SIGTERM), 0);
+    EXPECT_EQ(finish(child, 5), 0) << "ended by the signal, with the mode restored";
+    close(master);
+}
+
+TEST(ConsoleTest, AsABackgroundJobReturnsAtOnceWithoutAPrompt) {
+    int master;
+    pid_t child = onATerminal(master, [] {
+        // The terminal's session leader starts the game as a job of its own, in the background,
+        // as a shell does for "morvane &".
+        pid_t job = fork();
+        if (job == 0) {
+            setpgid(0, 0);
+            pauseConsole();
+            _exit(0);
+        }
+        setpgid(job, job);
+        int status = 0;
+        waitpid(job, &status, WUNTRACED);
+        if (WIFSTOPPED(status)) {
+            kill(job, SIGKILL);
+            return 3;
+        }
+        return WIFEXITED(status) && WEXITSTATUS(status) == 0 ? 0 : 4;
+    });
+    ASSERT_GE(child, 0);
+    EXPECT_EQ(finish(child, 5), 0) << "3: the job was stopped by the terminal";
+    EXPECT_EQ(drain(master, 100), "") << "no prompt for a background job";
     close(master);
 }
 

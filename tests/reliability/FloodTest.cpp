@@ -56,6 +56,7 @@ class Flood {
     }
 
     int scripted = 0;
+    int ticks = 0; // of those scripted
 
     int pick(int bound) { return static_cast<int>(rng() % static_cast<unsigned>(bound)); }
 
@@ -87,6 +88,7 @@ class Flood {
             break;
         default:
             standin::ticks(1);
+            ++ticks;
             break;
         }
     }
@@ -238,7 +240,10 @@ class Checker {
             return;
         }
         if (key == ALLEGRO_KEY_R) {
-            EXPECT_EQ(answer.described, speedChoiceDrawn(0)) << "R shows the start screen";
+            std::vector<std::string> restart{"al_stop_timer"};
+            const std::vector<std::string> drawn = speedChoiceDrawn(0);
+            restart.insert(restart.end(), drawn.begin(), drawn.end());
+            EXPECT_EQ(answer.described, restart) << "R stops the timer, shows the start screen";
             phase = Phase::screen;
             return;
         }
@@ -332,8 +337,11 @@ TEST_F(EventFlood, tenThousandEventsAreEachHandledOrIgnoredAsTheyShouldBe) {
     steer(flood, 60, 10, step);
     standin::keyDown(ALLEGRO_KEY_R);
 
-    // The restart screen: the finished game's timer goes on ticking, and is ignored.
+    // The restart screen: the finished game's timer is stopped, so its ticks are dropped.
+    const int ticksBefore = flood.ticks;
     flood.burst(Flood::Where::screen, 2000, true);
+    const int restartTicks = flood.ticks - ticksBefore;
+    ASSERT_GT(restartTicks, 0);
     click::start();
     step = 0;
     steer(flood, 40, 10, step);
@@ -358,7 +366,7 @@ TEST_F(EventFlood, tenThousandEventsAreEachHandledOrIgnoredAsTheyShouldBe) {
         EXPECT_EQ(event, "tick");
         droppedTicks += event == "tick" ? 1 : 0;
     }
-    EXPECT_EQ(droppedTicks, screenTicks + pausedTicks);
+    EXPECT_EQ(droppedTicks, screenTicks + pausedTicks + restartTicks);
     EXPECT_TRUE(standin::liveObjects().empty());
     const int total = flood.scripted + screenTicks + pausedTicks + 120 + 60 + 40;
     EXPECT_GE(total, 10000);

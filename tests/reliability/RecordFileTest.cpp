@@ -3,6 +3,7 @@
 // when the tests run as root the child drops to the unprivileged user nobody, since permission
 // bits stop no read or write of root's.
 
+#include "FileBytes.h"
 #include "Game.h"
 #include "TempFolder.h"
 
@@ -23,8 +24,6 @@
 #include <vector>
 
 namespace {
-
-using Bytes = std::vector<unsigned char>;
 
 const uid_t nobody = 65534;
 
@@ -56,17 +55,6 @@ struct RecordCase {
 
 std::ostream& operator<<(std::ostream& out, const RecordCase& c) {
     return out << c.name;
-}
-
-Bytes readBytes(const std::string& path) {
-    std::ifstream in(path, std::ios::binary);
-    return Bytes(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
-}
-
-void writeBytes(const std::string& path, const Bytes& bytes) {
-    std::ofstream out(path, std::ios::binary | std::ios::trunc);
-    out.write(reinterpret_cast<const char*>(bytes.data()),
-              static_cast<std::streamsize>(bytes.size()));
 }
 
 bool isRegularFile(const std::string& path) {
@@ -309,16 +297,16 @@ INSTANTIATE_TEST_SUITE_P(
                    {},
                    -1,
                    Bytes{0, 0, 0, 0}},
-        // A file that may be read but not written is not read either; nothing is saved.
-        RecordCase{"readOnly", Kind::readOnly, b300, 10, 0, Meanwhile::nothing, {}, 0, b300},
+        // A file that may be read but not written is read; nothing is saved.
+        RecordCase{"readOnly", Kind::readOnly, b300, 10, 300, Meanwhile::nothing, {}, 300, b300},
         RecordCase{"readOnlyAndAHigherScore",
                    Kind::readOnly,
                    b300,
                    1000,
-                   0,
+                   300,
                    Meanwhile::nothing,
                    {},
-                   0,
+                   300,
                    b300},
         RecordCase{"notReadable", Kind::notReadable, b300, 10, 0, Meanwhile::nothing, {}, 0, b300},
         RecordCase{

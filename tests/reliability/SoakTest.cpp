@@ -64,8 +64,8 @@ bool endsWithPicture(const Plan& plan) {
 }
 
 // Scripts one whole game. Every game starts at (180, 190) going left; the tick counts are those
-// on which the head first stands beyond a wall. A few spare ticks follow; the start screen
-// ignores them.
+// on which the head first stands beyond a wall. A few spare ticks follow; the finished game's
+// timer is stopped by then, so they never come.
 void scriptGame(const Plan& plan) {
     startGameAt(plan.speed);
     int firstKey = plan.ending == Ending::collideDown ? ALLEGRO_KEY_DOWN
@@ -205,7 +205,8 @@ TEST_P(SoakTest, aThousandGamesLeaveNothingBehindAndDoNotNest) {
 
     EXPECT_EQ(probe.started, gamesPlayed);
     EXPECT_EQ(probe.startedNotEmpty, 0) << "a game began with the last game's segments";
-    EXPECT_TRUE(standin::dropped().empty()) << standin::dropped().front();
+    // Only the spare ticks after each end by the clock or a collision are dropped.
+    EXPECT_EQ(standin::dropped(), std::vector<std::string>(2 * pictures, "tick"));
 
     // Library objects: at each game's start exactly the window, the queue, six pictures, the font
     // and this game's timer are alive; at the end nothing is, each destroyed once.

@@ -15,6 +15,8 @@ namespace standin {
 namespace {
 std::vector<Call> log;
 std::set<std::string> failures;
+std::set<std::string> damages;
+std::function<void()> watcher;
 
 int channel(float value) {
     return static_cast<int>(std::lround(value * 255.0f));
@@ -51,6 +53,8 @@ std::vector<Call>& calls() {
 void reset() {
     log.clear();
     failures.clear();
+    damages.clear();
+    watcher = nullptr;
     detail::resetObjects();
     detail::resetScript();
     detail::resetDisplaySettings();
@@ -66,6 +70,10 @@ std::vector<Call> callsNamed(const std::string& name) {
 
 void fail(const std::string& what) {
     failures.insert(what);
+}
+
+void damage(const std::string& file) {
+    damages.insert(file);
 }
 
 std::string describe(const Call& call) {
@@ -150,6 +158,14 @@ void misuse(const std::string& message) {
 
 bool failing(const std::string& what) {
     return failures.count(what) != 0;
+}
+
+bool damaged(const std::string& file) {
+    return damages.count(file) != 0;
+}
+
+std::function<void()>& sessionWatcher() {
+    return watcher;
 }
 
 } // namespace detail

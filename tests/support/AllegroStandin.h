@@ -72,6 +72,9 @@ void mouseMove(int x, int y);
 // `count` ticks of the current timer (the latest one created and not yet destroyed).
 void ticks(int count = 1);
 void closeWindow();
+// One of the session's signals (SIGTERM, say): the game's watcher, if one is watching, is called
+// there as its thread would be, and what it emits is served next.
+void sessionSignal();
 
 // Descriptions of the scripted events that were dropped, oldest first.
 std::vector<std::string> dropped();
@@ -83,10 +86,17 @@ std::vector<std::string> dropped();
 // picture or font ("star.png", "TPBAFK-Regular.otf") so that loading it returns null.
 void fail(const std::string& what);
 
+// Makes a file damaged, as when it was cut short. A picture fails to load, and when it was loaded
+// as a video bitmap, the library's loader leaves a half-read bitmap locked in the window's list,
+// so that al_destroy_display would never return: the stand-in aborts there instead. The font
+// loads, with a line height of 0 and texts of no size, so that nothing could be drawn with it.
+void damage(const std::string& file);
+
 // ---- Objects -------------------------------------------------------------------------------
 
 // Every library object created and not yet destroyed: "display 360x400", "event queue",
-// "bitmap icon.png", "font TPBAFK-Regular.otf 12", "timer 0.1".
+// "bitmap icon.png" ("bitmap icon.png (memory)" for a memory bitmap), "font TPBAFK-Regular.otf
+// 12", "timer 0.1", "user event source".
 std::vector<std::string> liveObjects();
 
 } // namespace standin

@@ -1,10 +1,15 @@
 // Stand-ins for the desktop layer: the help page's opening and the final key press are recorded
-// in the same log as the library's calls, so a test sees them in order with the drawing.
+// in the same log as the library's calls, so a test sees them in order with the drawing. The
+// session signals' watcher is kept for the event script's signals to call; the loss of the
+// display never happens here.
 
 #include "AllegroStandin.h"
+#include "StandinState.h"
 
 #include "Console.h"
 #include "Desktop.h"
+#include "DisplayLoss.h"
+#include "SessionSignals.h"
 
 void openDocument(const std::string& fileName) {
     standin::Call call;
@@ -18,3 +23,13 @@ void pauseConsole() {
     call.name = "pauseConsole";
     standin::calls().push_back(call);
 }
+
+void watchSessionSignals(std::function<void()> onSignal) {
+    standin::detail::sessionWatcher() = std::move(onSignal);
+}
+
+void stopWatchingSessionSignals() {
+    standin::detail::sessionWatcher() = nullptr;
+}
+
+void whenDisplayLost(void (*)()) {}

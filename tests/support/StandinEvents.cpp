@@ -6,6 +6,7 @@
 
 #include <algorithm>
 #include <deque>
+#include <functional>
 
 using standin::detail::misuse;
 using standin::detail::record;
@@ -21,6 +22,7 @@ enum class Kind {
     mouseMove,
     tick,
     close,
+    signal,
     expose,
     resize
 };
@@ -35,6 +37,15 @@ struct Scripted {
 std::deque<Scripted> script;
 std::vector<std::string> droppedEvents;
 int closesAfterScript = 0;
+
+// An event the program emitted from a user event source, waiting to be served.
+struct Emitted {
+    ALLEGRO_EVENT event;
+    std::string description;
+};
+std::deque<Emitted> emitted;
+// Set while a scripted signal runs the watcher, so that what it emits is told as the signal.
+bool deliveringSignal = false;
 
 // A window that is still waiting after this many closes past the script's end is stuck.
 const int closeLimit = 100;
@@ -58,6 +69,8 @@ std::string describe(const Scripted& event) {
         return "tick";
     case Kind::close:
         return "close";
+    case Kind::signal:
+        return "signal";
     case Kind::expose:
         return "expose";
     case Kind::resize:
@@ -86,6 +99,8 @@ const ALLEGRO_EVENT_SOURCE* sourceOf(const Scripted& event) {
         ALLEGRO_DISPLAY* display = standin::detail::liveDisplay();
         return display ? &display->source : nullptr;
     }
+    case Kind::signal:
+        break;
     }
     return nullptr;
 }
@@ -125,6 +140,8 @@ void fill(const Scripted& event, const ALLEGRO_EVENT_SOURCE* source, ALLEGRO_EVE
     }
     case Kind::close:
         out.type = ALLEGRO_EVENT_DISPLAY_CLOSE;
+        break;
+    case Kind::signal:
         break;
     case Kind::expose:
         out.type = ALLEGRO_EVENT_DISPLAY_EXPOSE;
@@ -171,6 +188,9 @@ void mouseMove(int x, int y) {
 void closeWindow() {
     add(Kind::close);
 }
+void sessionSignal() {
+    add(Kind::signal);
+}
 void expose() {
     add(Kind::expose);
 }
@@ -195,6 +215,8 @@ void resetScript() {
     script.clear();
     droppedEvents.clear();
     closesAfterScript = 0;
+    emitted.clear();
+    deliveringSignal = false;
 }
 } // namespace detail
 
@@ -206,7 +228,9 @@ void al_register_event_source(ALLEGRO_EVENT_QUEUE* queue, ALLEGRO_EVENT_SOURCE* 
     if (!source)
         misuse("al_register_event_source given a null event source");
     std::string what = "timer";
-    if (source == standin::detail::keyboardSource())
+    if (standin::detail::isUserSource(source))
+        what = "user";
+    else if (source == standin::detail::keyboardSource())
         what = "keyboard";
     else if (source == standin::detail::mouseSource())
         what = "mouse";
@@ -217,10 +241,42 @@ void al_register_event_source(ALLEGRO_EVENT_QUEUE* queue, ALLEGRO_EVENT_SOURCE* 
     queue->sources.push_back(source);
 }
 
+// Serves the oldest event the program emitted, if one reaches `queue`; true when one was served.
+static bool serveEmitted(const ALLEGRO_EVENT_QUEUE* queue, ALLEGRO_EVENT* ret_event) {
+    while (!emitted.empty()) {
+        const Emitted next = emitted.front();
+        emitted.pop_front();
+        const auto& registered = queue->sources;
+        if (std::find(registered.begin(), registered.end(), next.event.any.source) ==
+            registered.end()) {
+            droppedEvents.push_back(next.description);
+            continue;
+        }
+        *ret_event = next.event;
+        record("al_wait_for_event", {}, next.description);
+        return true;
+    }
+    return false;
+}
+
+// A session signal: the watcher, if one watches, is called as its thread would call it.
+static void deliverSignal() {
+    std::function<void()>& watcher = standin::detail::sessionWatcher();
+    if (!watcher) {
+        droppedEvents.push_back("signal");
+        return;
+    }
+    deliveringSignal = true;
+    watcher();
+    deliveringSignal = false;
+}
+
 void al_wait_for_event(ALLEGRO_EVENT_QUEUE* queue, ALLEGRO_EVENT* ret_event) {
     if (!queue || !queue->live)
         misuse("al_wait_for_event given a null or destroyed queue");
     for (;;) {
+        if (serveEmitted(queue, ret_event))
+            return;
         if (script.empty()) {
             if (++closesAfterScript > closeLimit)
                 misuse("the program still waits for events after " + std::to_string(closeLimit) +
@@ -229,6 +285,10 @@ void al_wait_for_event(ALLEGRO_EVENT_QUEUE* queue, ALLEGRO_EVENT* ret_event) {
         }
         const Scripted next = script.front();
         script.pop_front();
+        if (next.kind == Kind::signal) {
+            deliverSignal();
+            continue;
+        }
         const ALLEGRO_EVENT_SOURCE* source = sourceOf(next);
         const auto& registered = queue->sources;
         if (!source ||
@@ -240,6 +300,20 @@ void al_wait_for_event(ALLEGRO_EVENT_QUEUE* queue, ALLEGRO_EVENT* ret_event) {
         record("al_wait_for_event", {}, describe(next));
         return;
     }
+}
+
+bool al_emit_user_event(ALLEGRO_EVENT_SOURCE* source, ALLEGRO_EVENT* event,
+                        void (*dtor)(ALLEGRO_USER_EVENT*)) {
+    if (!source || !standin::detail::isUserSource(source))
+        misuse("al_emit_user_event given a source that is not initialised");
+    if (!event || !ALLEGRO_EVENT_TYPE_IS_USER(event->type))
+        misuse("al_emit_user_event given an event that is not a user event");
+    if (dtor)
+        misuse("al_emit_user_event given a destructor, which the stand-in does not run");
+    Emitted sent{*event, deliveringSignal ? "signal" : "user event"};
+    sent.event.any.source = source;
+    emitted.push_back(sent);
+    return true;
 }
 
 void al_rest(double seconds) {

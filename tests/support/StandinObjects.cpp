@@ -1,6 +1,7 @@
 // The stand-in's library objects: the system and its add-ons, the window, pictures, the font,
-// the event queue and timers. Each creation is recorded and can be made to fail; each object is
-// kept after its destruction so that a second destruction or a later use is caught.
+// the event queue, timers and user event sources. Each creation is recorded and can be made to
+// fail; each object is kept after its destruction so that a second destruction or a later use is
+// caught.
 
 #include "StandinState.h"
 
@@ -9,8 +10,11 @@
 #include <allegro5/allegro_primitives.h>
 #include <allegro5/allegro_ttf.h>
 
+#include <algorithm>
+#include <cstring>
 #include <memory>
 
+using standin::detail::damaged;
 using standin::detail::failing;
 using standin::detail::misuse;
 using standin::detail::record;
@@ -28,6 +32,10 @@ std::vector<std::unique_ptr<ALLEGRO_BITMAP>> bitmaps;
 std::vector<std::unique_ptr<ALLEGRO_FONT>> fonts;
 std::vector<std::unique_ptr<ALLEGRO_EVENT_QUEUE>> queues;
 std::vector<std::unique_ptr<ALLEGRO_TIMER>> timers;
+// User event sources belong to the program; these are the ones initialised and not destroyed.
+std::vector<const ALLEGRO_EVENT_SOURCE*> userSources;
+// As the library's, the default: video bitmaps while there is a window.
+int newBitmapFlags = ALLEGRO_CONVERT_BITMAP;
 
 void requireSystem(const char* function) {
     if (!systemUp)
@@ -75,14 +83,16 @@ std::vector<std::string> liveObjects() {
         if (queue->live)
             live.push_back("event queue");
     for (const auto& bitmap : bitmaps)
-        if (bitmap->live)
-            live.push_back("bitmap " + bitmap->file);
+        if (bitmap->live && !bitmap->leftover)
+            live.push_back("bitmap " + bitmap->file + (bitmap->memory ? " (memory)" : ""));
     for (const auto& font : fonts)
         if (font->live)
             live.push_back("font " + font->file + " " + std::to_string(font->size));
     for (const auto& timer : timers)
         if (timer->live)
             live.push_back("timer " + number(timer->period));
+    for (std::size_t i = 0; i < userSources.size(); ++i)
+        live.push_back("user event source");
     return live;
 }
 
@@ -116,6 +126,10 @@ bool systemInstalled() {
     return systemUp;
 }
 
+bool isUserSource(const ALLEGRO_EVENT_SOURCE* source) {
+    return std::find(userSources.begin(), userSources.end(), source) != userSources.end();
+}
+
 void resetObjects() {
     systemUp = mouse = keyboard = false;
     displays.clear();
@@ -123,6 +137,8 @@ void resetObjects() {
     fonts.clear();
     queues.clear();
     timers.clear();
+    userSources.clear();
+    newBitmapFlags = ALLEGRO_CONVERT_BITMAP;
 }
 
 } // namespace detail
@@ -172,6 +188,12 @@ ALLEGRO_DISPLAY* al_create_display(int w, int h) {
 void al_destroy_display(ALLEGRO_DISPLAY* display) {
     if (!display)
         return;
+    // The library turns each of the window's bitmaps into a memory one, and waits for ever to
+    // lock one that is locked already.
+    for (const auto& bitmap : bitmaps)
+        if (bitmap->leftover && !bitmap->memory)
+            misuse("al_destroy_display would never return: the half-loaded video bitmap of " +
+                   bitmap->file + " is still locked");
     destroy(display, "al_destroy_display", "display");
     record("al_destroy_display");
 }
@@ -202,6 +224,19 @@ ALLEGRO_EVENT_SOURCE* al_get_display_event_source(ALLEGRO_DISPLAY* display) {
     return &display->source;
 }
 
+int al_get_new_bitmap_flags(void) {
+    return newBitmapFlags;
+}
+
+void al_set_new_bitmap_flags(int flags) {
+    newBitmapFlags = flags;
+}
+
+// What a bitmap created now would be: a memory bitmap when asked for or without a window.
+static bool makesMemoryBitmaps() {
+    return (newBitmapFlags & ALLEGRO_MEMORY_BITMAP) != 0 || !standin::detail::liveDisplay();
+}
+
 ALLEGRO_BITMAP* al_load_bitmap(const char* filename) {
     requireSystem("al_load_bitmap");
     record("al_load_bitmap", {}, filename);
@@ -209,7 +244,22 @@ ALLEGRO_BITMAP* al_load_bitmap(const char* filename) {
         return nullptr;
     auto bitmap = std::make_unique<ALLEGRO_BITMAP>();
     bitmap->file = filename;
+    bitmap->memory = makesMemoryBitmaps();
+    if (damaged(filename)) {
+        bitmap->leftover = true;
+        keep(bitmaps, std::move(bitmap));
+        return nullptr;
+    }
     return keep(bitmaps, std::move(bitmap));
+}
+
+void al_convert_bitmap(ALLEGRO_BITMAP* bitmap) {
+    if (!bitmap)
+        misuse("al_convert_bitmap given a null bitmap");
+    if (!bitmap->live)
+        misuse("al_convert_bitmap given the destroyed bitmap " + bitmap->file);
+    record("al_convert_bitmap", {}, bitmap->file);
+    bitmap->memory = makesMemoryBitmaps();
 }
 
 void al_destroy_bitmap(ALLEGRO_BITMAP* bitmap) {
@@ -228,6 +278,27 @@ ALLEGRO_FONT* al_load_font(const char* filename, int size, int flags) {
     font->file = filename;
     font->size = size;
     return keep(fonts, std::move(font));
+}
+
+int al_get_font_line_height(const ALLEGRO_FONT* font) {
+    if (!font)
+        misuse("al_get_font_line_height given a null font");
+    if (!font->live)
+        misuse("al_get_font_line_height given the destroyed font " + font->file);
+    return damaged(font->file) ? 0 : font->size + 3;
+}
+
+void al_get_text_dimensions(const ALLEGRO_FONT* font, const char* text, int* bbx, int* bby,
+                            int* bbw, int* bbh) {
+    if (!font)
+        misuse("al_get_text_dimensions given a null font");
+    if (!font->live)
+        misuse("al_get_text_dimensions given the destroyed font " + font->file);
+    const bool drawable = !damaged(font->file);
+    *bbx = 0;
+    *bby = drawable ? 3 : 0;
+    *bbw = drawable ? static_cast<int>(std::strlen(text)) * font->size / 2 : 0;
+    *bbh = drawable ? font->size - 5 : 0;
 }
 
 void al_destroy_font(ALLEGRO_FONT* font) {
@@ -299,4 +370,22 @@ ALLEGRO_EVENT_SOURCE* al_get_keyboard_event_source(void) {
 
 ALLEGRO_EVENT_SOURCE* al_get_mouse_event_source(void) {
     return standin::detail::mouseSource();
+}
+
+void al_init_user_event_source(ALLEGRO_EVENT_SOURCE* source) {
+    if (!source)
+        misuse("al_init_user_event_source given a null source");
+    if (standin::detail::isUserSource(source))
+        misuse("al_init_user_event_source given a source that is initialised already");
+    record("al_init_user_event_source");
+    userSources.push_back(source);
+}
+
+void al_destroy_user_event_source(ALLEGRO_EVENT_SOURCE* source) {
+    if (!source || !standin::detail::isUserSource(source))
+        misuse("al_destroy_user_event_source given a source that is not initialised");
+    if (standin::detail::sessionWatcher())
+        misuse("al_destroy_user_event_source while the session signals' watcher may still emit");
+    record("al_destroy_user_event_source");
+    userSources.erase(std::find(userSources.begin(), userSources.end(), source));
 }

@@ -8,6 +8,7 @@
 #include <allegro5/allegro_font.h>
 
 #include <cstdint>
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -41,6 +42,8 @@ struct ALLEGRO_EVENT_QUEUE {
 struct ALLEGRO_BITMAP {
     std::string file;
     bool live = true;
+    bool memory = false;   // a memory bitmap, not one of the window's
+    bool leftover = false; // half-loaded from a damaged file, locked, never handed out
 };
 
 struct ALLEGRO_FONT {
@@ -62,6 +65,12 @@ void recordColored(const std::string& name, std::vector<double> numbers, ALLEGRO
 
 // True when `what` was made to fail with standin::fail.
 bool failing(const std::string& what);
+// True when the file was damaged with standin::damage.
+bool damaged(const std::string& file);
+
+// What the session signals' watcher would call on its thread, while one is watching; empty
+// otherwise. Set by the desktop layer's stand-in.
+std::function<void()>& sessionWatcher();
 
 // The open window, or null when there is none.
 ALLEGRO_DISPLAY* liveDisplay();
@@ -74,6 +83,8 @@ ALLEGRO_EVENT_SOURCE* keyboardSource();
 ALLEGRO_EVENT_SOURCE* mouseSource();
 // Whether al_install_system has succeeded.
 bool systemInstalled();
+// Whether `source` is a user event source initialised and not yet destroyed.
+bool isUserSource(const ALLEGRO_EVENT_SOURCE* source);
 
 void resetObjects();
 void resetScript();
