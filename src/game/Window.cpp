@@ -10,7 +10,7 @@
 int Game::scaleThatFits() const {
     if (requestedScale == 1)
         return 1;
-    // The monitor the library opens windows on unless told otherwise is the first.
+    // The monitor asked about must be a real one: the one set for new windows, else the first.
     const int adapter = al_get_new_display_adapter() < 0 ? 0 : al_get_new_display_adapter();
     ALLEGRO_MONITOR_INFO monitor;
     if (!al_get_monitor_info(adapter, &monitor))
