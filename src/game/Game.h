@@ -130,6 +130,7 @@ class Game {
     void drawHeadAndFood();
     void drawScore();
     void drawSwatch();
+    void noteFrameShown(Round& round);
 
     // Draws the screen a game shows again, from its state, changing none of it.
     void showAgain(const Round& round);

@@ -134,9 +134,14 @@ bool Game::tick(Round& round) {
     drawScore();
     drawSwatch();
     flip();
+    noteFrameShown(round);
+    return true;
+}
+
+// The window now shows this tick's frame, and the pause picture no longer.
+void Game::noteFrameShown(Round& round) {
     round.frameShown = true;
     round.pictureShown = false;
-    return true;
 }
 
 // Clears the field and paints the status bar across the top.
