@@ -1,4 +1,5 @@
 #include "Game.h"
+#include "MapColor.h"
 #include "Round.h"
 
 #include "Desktop.h"
@@ -13,12 +14,7 @@ namespace {
 template <typename... Numbers>
 void drawText(ALLEGRO_FONT* font, float x, float y, const char* format, Numbers... numbers) {
     if (font)
-        al_draw_textf(font, al_map_rgb(colors::text.red, colors::text.green, colors::text.blue), x,
-                      y, 0, format, numbers...);
-}
-
-ALLEGRO_COLOR mapColor(const Color& color) {
-    return al_map_rgb(color.red, color.green, color.blue);
+        al_draw_textf(font, mapColor(colors::text), x, y, 0, format, numbers...);
 }
 
 // Where the game's pictures and status-bar texts go, in window pixels.

@@ -2,6 +2,7 @@
 // size, black around the game, and mouse positions taken back to the game's own pixels.
 
 #include "Game.h"
+#include "MapColor.h"
 
 #include <allegro5/allegro_primitives.h>
 
@@ -60,8 +61,7 @@ void Game::paintBorders() {
     al_identity_transform(&identity);
     al_use_transform(&identity);
     al_reset_clipping_rectangle();
-    const ALLEGRO_COLOR black =
-        al_map_rgb(colors::black.red, colors::black.green, colors::black.blue);
+    const ALLEGRO_COLOR black = mapColor(colors::black);
     for (const WindowBox& border : view.borders())
         if (!border.isEmpty())
             al_draw_filled_rectangle(
