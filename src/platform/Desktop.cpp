@@ -1,4 +1,5 @@
 #include "Desktop.h"
+#include "RendererThreads.h"
 
 #include <cerrno>
 #include <climits>
@@ -10,8 +11,6 @@
 #include <unistd.h>
 
 #include <vector>
-
-extern char** environ;
 
 namespace {
 
@@ -68,6 +67,7 @@ void openDocument(const std::string& fileName) {
     std::string program = "xdg-open";
     std::vector<char*> argv = {program.data(), path.data(), nullptr};
     SpawnSetup setup;
+    std::vector<char*> environment = playersEnvironment();
 
     // The intermediate child starts xdg-open and exits at once; reaping it here leaves xdg-open
     // to init, so the game neither waits for it nor leaves a zombie behind.
@@ -76,7 +76,8 @@ void openDocument(const std::string& fileName) {
         return;
     if (child == 0) {
         pid_t opener;
-        posix_spawnp(&opener, argv[0], &setup.actions, &setup.attributes, argv.data(), environ);
+        posix_spawnp(&opener, argv[0], &setup.actions, &setup.attributes, argv.data(),
+                     environment.data());
         _exit(0);
     }
     while (waitpid(child, nullptr, 0) < 0 && errno == EINTR) {

@@ -1,4 +1,5 @@
 #include "Desktop.h"
+#include "RendererThreads.h"
 #include "TempFolder.h"
 
 #include <gtest/gtest.h>
@@ -45,7 +46,8 @@ bool hasNoChildren() {
 }
 
 // Runs each test in a fresh working folder with a stand-in xdg-open first on PATH. The stand-in
-// writes its arguments, one per line, then what its stdin is and whether descriptor 50 is open.
+// writes its arguments, one per line, then what its stdin is, whether descriptor 50 is open and
+// the software renderer's thread count it was given.
 class DesktopTest : public ::testing::Test {
   protected:
     void SetUp() override {
@@ -76,6 +78,7 @@ class DesktopTest : public ::testing::Test {
              << "{ printf '%s\\n' \"$@\"\n"
              << "  printf 'stdin=%s\\n' \"$(/usr/bin/readlink /proc/$$/fd/0)\"\n"
              << "  if [ -e /proc/$$/fd/50 ]; then echo fd50=open; else echo fd50=closed; fi\n"
+             << "  echo threads=${LP_NUM_THREADS-unset}\n"
              << "} > '" << out << ".part'\n"
              << "/bin/mv '" << out << ".part' '" << out << "'\n"
              << afterwards << "\n";
@@ -128,6 +131,39 @@ TEST_F(DesktopTest, OpenerGetsNeitherTheGameStdinNorItsDescriptors) {
     std::string lines = readFile(out);
     EXPECT_NE(lines.find("stdin=/dev/null\n"), std::string::npos) << lines;
     EXPECT_NE(lines.find("fd50=closed\n"), std::string::npos) << lines;
+}
+
+TEST_F(DesktopTest, TheGameDrawsWithoutRendererThreadsButTheOpenerGetsThePlayersSetting) {
+    writeOpener();
+    const char* before = std::getenv(rendererThreadsVariable);
+    const std::string saved = before ? before : "";
+    const struct {
+        const char* players; // null: the player did not set it
+        const char *game, *opener;
+    } cases[] = {
+        {nullptr, "0", "unset"},
+        {"3", "3", "3"},
+        {"", "", ""},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.players ? c.players : "not set");
+        if (c.players)
+            setenv(rendererThreadsVariable, c.players, 1);
+        else
+            unsetenv(rendererThreadsVariable);
+        spareRendererThreads();
+        const char* game = std::getenv(rendererThreadsVariable);
+        EXPECT_STREQ(game ? game : "unset", c.game);
+        unlink(out.c_str());
+        openDocument("Readme.htm");
+        ASSERT_TRUE(waitForFile(out));
+        EXPECT_NE(readFile(out).find(std::string("threads=") + c.opener + "\n"), std::string::npos)
+            << readFile(out);
+    }
+    if (before)
+        setenv(rendererThreadsVariable, saved.c_str(), 1);
+    else
+        unsetenv(rendererThreadsVariable);
 }
 
 TEST_F(DesktopTest, ReturnsBeforeASlowOpenerEndsAndLeavesNoZombie) {
