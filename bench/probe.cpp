@@ -3,16 +3,23 @@
 // arrow keys (or play a game for a second and leave it for the restart screen), measures its CPU
 // time and wake-ups over a window of seconds (perf stat on the process, cross-checked with /proc),
 // closes it with WM_DELETE_WINDOW and reads its peak memory from /usr/bin/time -v. It can also
-// cover and uncover the window again and again and measure what drawing it again costs. It prints
-// one line of name=value pairs. Its X side is the real-window tests' own driver from
+// cover and uncover the window again and again and measure what drawing it again costs, resize
+// the window before it starts, and time each frame from its tick to its flip. It prints one line
+// of name=value pairs. Its X side is the real-window tests' own driver from
 // tests/support.
 //
-//   morvane_probe --title T (--image FILE | --color R,G,B) [--scale N]
+//   morvane_probe --title T (--image FILE | --color R,G,B) [--scale N | --window WxH]
 //                 [--drive | --restart SPEED] [--measure S] [--settle S] [--alive-color R,G,B]
-//                 [--expose N [--paused]] [--time-v] [--perf] [--timeout S] -- command args...
+//                 [--expose N [--paused]] [--frame-times] [--time-v] [--perf] [--timeout S]
+//                 -- command args...
 //
 // --scale N: the program shows its frames N times larger (give it its own option for that after
-// the --); the expected frame and the clicks are scaled to match. --expose N: after the first
+// the --); the expected frame and the clicks are scaled to match. --window WxH: the window is
+// resized to that size as soon as it is found (unless it opened at it), and the frame is expected
+// at the largest whole scale that fits, centred, as the game lays itself out. --frame-times:
+// the program runs with bench/frame_times.cpp's library preloaded (found beside the probe), and
+// the line gains the number of frames, their median and 99th percentile from tick to flip, and
+// how many took longer than the tick's period. --expose N: after the first
 // frame (or, with --paused, in a game paused with Space), covers the window and uncovers it N
 // times, and gives the program's CPU time per uncovering and how long the window took to show
 // its pixels again.
@@ -31,6 +38,7 @@
 #include <time.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <cmath>
 #include <cstdio>
 #include <cstdlib>
@@ -59,6 +67,8 @@ struct Options {
     double settle = 1.0;
     double timeout = 20.0;
     int scale = 1;
+    int windowWidth = 0, windowHeight = 0; // 0: the size the program opens at
+    bool frameTimes = false;
     int exposes = 0;
     bool paused = false;
     std::vector<char*> command;
@@ -97,6 +107,8 @@ bool parseOptions(int argc, char** argv, Options& options) {
             options.perf = true;
         else if (name == "--paused")
             options.paused = true;
+        else if (name == "--frame-times")
+            options.frameTimes = true;
         else if (!value)
             return false;
         else if (name == "--title")
@@ -117,7 +129,10 @@ bool parseOptions(int argc, char** argv, Options& options) {
             options.timeout = std::atof(argv[++i]);
         else if (name == "--scale")
             options.scale = std::atoi(argv[++i]);
-        else if (name == "--expose")
+        else if (name == "--window") {
+            if (std::sscanf(argv[++i], "%dx%d", &options.windowWidth, &options.windowHeight) != 2)
+                return false;
+        } else if (name == "--expose")
             options.exposes = std::atoi(argv[++i]);
         else
             return false;
@@ -143,15 +158,32 @@ Frame expectedFrame(const Options& options) {
     return frame;
 }
 
-// The share of samples on a grid where the window shows the expected frame, magnified `scale`
-// times, within a small tolerance; none while the window is not shown whole.
-double matchShare(const Frame& seen, const Frame& expected, int scale) {
-    if (seen.width() < expected.width() * scale || seen.height() < expected.height() * scale)
+// Where the game's frame shows in the window: magnified `scale` times from (x, y).
+struct Layout {
+    int scale = 1, x = 0, y = 0;
+
+    // The game's layout in a window of that size: the largest whole scale, centred.
+    static Layout fitting(int width, int height) {
+        Layout layout;
+        layout.scale = std::max(1, std::min(width / screen::width, height / screen::height));
+        layout.x = std::max(0, (width - screen::width * layout.scale) / 2);
+        layout.y = std::max(0, (height - screen::height * layout.scale) / 2);
+        return layout;
+    }
+    int windowX(int x) const { return this->x + x * scale; }
+    int windowY(int y) const { return this->y + y * scale; }
+};
+
+// The share of samples on a grid where the window shows the expected frame at `layout`, within
+// a small tolerance; none while the window is not shown whole.
+double matchShare(const Frame& seen, const Frame& expected, const Layout& layout) {
+    if (seen.width() < layout.windowX(expected.width()) ||
+        seen.height() < layout.windowY(expected.height()))
         return 0.0;
     int matched = 0, samples = 0;
     for (int y = sampleStep / 2; y < expected.height(); y += sampleStep)
         for (int x = sampleStep / 2; x < expected.width(); x += sampleStep, ++samples) {
-            const Rgb shown = seen.at(x * scale, y * scale);
+            const Rgb shown = seen.at(layout.windowX(x), layout.windowY(y));
             const Rgb want = expected.at(x, y);
             if (std::abs(shown.red - want.red) <= 8 && std::abs(shown.green - want.green) <= 8 &&
                 std::abs(shown.blue - want.blue) <= 8)
@@ -160,9 +192,16 @@ double matchShare(const Frame& seen, const Frame& expected, int scale) {
     return static_cast<double>(matched) / static_cast<double>(samples);
 }
 
-pid_t launch(char* const* argv, const char* stderrPath = nullptr) {
+// Starts the command; `preload`, when given, is preloaded into it and told to write its frame
+// times into `frameTimesPath`.
+pid_t launch(char* const* argv, const char* stderrPath = nullptr, const char* preload = nullptr,
+             const char* frameTimesPath = nullptr) {
     const pid_t pid = fork();
     if (pid == 0) {
+        if (preload) {
+            setenv("LD_PRELOAD", preload, 1);
+            setenv("MORVANE_FRAME_TIMES", frameTimesPath, 1);
+        }
         const int devNull = open("/dev/null", O_RDWR);
         dup2(devNull, 0);
         dup2(devNull, 1);
@@ -305,6 +344,38 @@ std::string measureExposes(GameWindow& window, pid_t pid, int times) {
     return buffer;
 }
 
+// The library that times frames, beside the probe's own program.
+std::string frameTimesLibrary() {
+    std::vector<char> path(4096);
+    const ssize_t length = readlink("/proc/self/exe", path.data(), path.size() - 1);
+    std::string self(path.data(), length > 0 ? static_cast<size_t>(length) : 0);
+    return self.substr(0, self.rfind('/') + 1) + "libmorvane_frame_times.so";
+}
+
+// The frame times the preloaded library wrote, as name=value pairs.
+std::string frameTimeFigures(const std::string& path) {
+    std::ifstream in(path);
+    std::vector<double> times;
+    int over = 0;
+    double time, period;
+    while (in >> time >> period) {
+        times.push_back(time);
+        over += time > period ? 1 : 0;
+    }
+    if (times.empty())
+        return " frames=0";
+    std::sort(times.begin(), times.end());
+    auto at = [&](double share) {
+        return times[std::min(times.size() - 1, static_cast<size_t>(share * times.size()))];
+    };
+    char buffer[160];
+    std::snprintf(buffer, sizeof buffer,
+                  " frames=%zu frame_median_ms=%.3f frame_p99_ms=%.3f frame_max_ms=%.3f "
+                  "frames_over=%d",
+                  times.size(), at(0.5), at(0.99), times.back(), over);
+    return buffer;
+}
+
 // Waits up to `seconds` for the process to end; kills it after that. Its exit status, or -1.
 int reap(pid_t pid, double seconds) {
     const double end = now() + seconds;
@@ -361,16 +432,44 @@ int main(int argc, char** argv) {
         argvTimed.insert(argvTimed.begin(), {timeBinary, verbose, output, timeFile});
     }
 
+    char framesFile[] = "/tmp/morvane-probe-frames-XXXXXX";
+    close(mkstemp(framesFile));
+    const std::string preload = options.frameTimes ? frameTimesLibrary() : "";
+
+    // The first frame is looked for where the program opens its window; a window to be resized
+    // is resized once that frame shows, and the frame looked for again in its new layout.
+    Layout layout;
+    layout.scale = options.scale;
+    const Layout resizedLayout = Layout::fitting(options.windowWidth, options.windowHeight);
+    bool toResize = options.windowWidth > 0;
     const double launched = now();
-    const pid_t launchedPid = launch(argvTimed.data());
+    const pid_t launchedPid = launch(argvTimed.data(), nullptr,
+                                     options.frameTimes ? preload.c_str() : nullptr, framesFile);
     double firstFrame = -1.0;
-    while (now() - launched < options.timeout && firstFrame < 0.0) {
-        if (window->found() || window->findWindow(options.title))
-            if (matchShare(window->capture(), expected, options.scale) >= 0.9)
-                firstFrame = now() - launched;
-        if (firstFrame < 0.0)
+    bool shown = false;
+    while (now() - launched < options.timeout && !shown) {
+        if (window->found() || window->findWindow(options.title)) {
+            if (toResize && window->width() == options.windowWidth &&
+                window->height() == options.windowHeight) {
+                layout = resizedLayout; // it opened at that size
+                toResize = false;
+            }
+            if (matchShare(window->capture(), expected, layout) >= 0.9) {
+                if (firstFrame < 0.0)
+                    firstFrame = now() - launched;
+                shown = !toResize;
+                if (toResize) {
+                    window->resize(options.windowWidth, options.windowHeight);
+                    layout = resizedLayout;
+                    toResize = false;
+                }
+            }
+        }
+        if (!shown)
             usleep(500);
     }
+    if (!shown)
+        firstFrame = -1.0;
     if (firstFrame < 0.0) {
         std::printf("error=no_first_frame\n");
         if (options.timeV)
@@ -382,21 +481,21 @@ int main(int argc, char** argv) {
     }
     const pid_t pid = options.timeV ? childOf(launchedPid) : launchedPid;
 
-    const int scale = options.scale;
+    auto clickOn = [&](const screen::Area& area) {
+        window->click(layout.windowX(area.middleX()), layout.windowY(area.middleY()));
+    };
     double driveStart = now();
     if (options.drive) {
-        const screen::Area& fastest = screen::buttonFor(30).area;
-        window->click(fastest.middleX() * scale, fastest.middleY() * scale);
+        clickOn(screen::buttonFor(30).area);
         usleep(100000);
-        window->click(screen::startButton.middleX() * scale, screen::startButton.middleY() * scale);
+        clickOn(screen::startButton);
         driveStart = now();
     }
     if (options.restartAfter > 0) {
         // A game at that speed for a second, left with R: what follows is the restart screen.
-        const screen::Area& button = screen::buttonFor(options.restartAfter).area;
-        window->click(button.middleX() * scale, button.middleY() * scale);
+        clickOn(screen::buttonFor(options.restartAfter).area);
         usleep(100000);
-        window->click(screen::startButton.middleX() * scale, screen::startButton.middleY() * scale);
+        clickOn(screen::startButton);
         sleepUntil(now() + 1.0);
         window->press(XK_r);
     }
@@ -456,8 +555,7 @@ int main(int argc, char** argv) {
     }
     if (options.exposes > 0) {
         if (options.paused) {
-            window->click(screen::startButton.middleX() * scale,
-                          screen::startButton.middleY() * scale);
+            clickOn(screen::startButton);
             usleep(500000);
             window->press(XK_space);
             usleep(300000);
@@ -479,6 +577,9 @@ int main(int argc, char** argv) {
         result += " maxrss_kb=" + (colon == std::string::npos ? "0" : rss.substr(colon + 2));
     }
     unlink(timeFile);
+    if (options.frameTimes)
+        result += frameTimeFigures(framesFile);
+    unlink(framesFile);
     std::printf("%s\n", result.c_str());
     return 0;
 }

@@ -1,0 +1,86 @@
+// Frame times of an Allegro program, from outside it: loaded with LD_PRELOAD, it wraps
+// al_wait_for_event and al_flip_display, and for each tick of a timer notes how long it took from
+// the tick (the event's own timestamp) until the first flip after it had returned. At exit it
+// writes one line per frame, "<milliseconds> <tick period in milliseconds>", to the file named
+// by MORVANE_FRAME_TIMES. The same library measures the game and the bare program, before and
+// after a change, without building anything into them.
+
+#include <allegro5/allegro.h>
+
+#include <dlfcn.h>
+
+#include <cstdio>
+#include <cstdlib>
+#include <vector>
+
+namespace {
+
+struct FrameTime {
+    double milliseconds, periodMilliseconds;
+};
+
+template <typename Function> Function next(const char* name) {
+    return reinterpret_cast<Function>(dlsym(RTLD_NEXT, name));
+}
+
+// The tick waiting for its frame: its timestamp and period; none once that frame flipped.
+double tickedAt = -1.0;
+double tickPeriod = 0.0;
+std::vector<FrameTime>* frames = nullptr;
+
+__attribute__((constructor)) void start() {
+    frames = new std::vector<FrameTime>();
+    frames->reserve(1 << 16);
+}
+
+__attribute__((destructor)) void finish() {
+    const char* path = std::getenv("MORVANE_FRAME_TIMES");
+    if (!path || !frames || frames->empty())
+        return;
+    if (std::FILE* out = std::fopen(path, "w")) {
+        for (const FrameTime& frame : *frames)
+            std::fprintf(out, "%.4f %.4f\n", frame.milliseconds, frame.periodMilliseconds);
+        std::fclose(out);
+    }
+}
+
+void noteEvent(const ALLEGRO_EVENT* event) {
+    static auto timerSpeed = next<double (*)(const ALLEGRO_TIMER*)>("al_get_timer_speed");
+    if (event->type == ALLEGRO_EVENT_TIMER && tickedAt < 0.0 && timerSpeed) {
+        tickedAt = event->any.timestamp;
+        tickPeriod = timerSpeed(event->timer.source);
+    }
+}
+
+} // namespace
+
+extern "C" {
+
+void al_wait_for_event(ALLEGRO_EVENT_QUEUE* queue, ALLEGRO_EVENT* event) {
+    static auto real = next<void (*)(ALLEGRO_EVENT_QUEUE*, ALLEGRO_EVENT*)>("al_wait_for_event");
+    real(queue, event);
+    if (event)
+        noteEvent(event);
+}
+
+bool al_wait_for_event_until(ALLEGRO_EVENT_QUEUE* queue, ALLEGRO_EVENT* event,
+                             ALLEGRO_TIMEOUT* timeout) {
+    static auto real = next<bool (*)(ALLEGRO_EVENT_QUEUE*, ALLEGRO_EVENT*, ALLEGRO_TIMEOUT*)>(
+        "al_wait_for_event_until");
+    const bool got = real(queue, event, timeout);
+    if (got && event)
+        noteEvent(event);
+    return got;
+}
+
+void al_flip_display(void) {
+    static auto real = next<void (*)()>("al_flip_display");
+    static auto clock = next<double (*)()>("al_get_time");
+    real();
+    if (tickedAt >= 0.0 && clock && frames) {
+        frames->push_back({(clock() - tickedAt) * 1000.0, tickPeriod * 1000.0});
+        tickedAt = -1.0;
+    }
+}
+
+} // extern "C"
