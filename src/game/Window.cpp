@@ -4,8 +4,6 @@
 #include "Window.h"
 #include "MapColor.h"
 
-#include <allegro5/allegro_primitives.h>
-
 #include <cstdio>
 
 Window::Window(int scale) : requestedScale(scale < 1 ? 1 : scale) {}
@@ -79,6 +77,10 @@ void Window::useView() {
     al_translate_transform(&transform, static_cast<float>(view.offsetX()),
                            static_cast<float>(view.offsetY()));
     al_use_transform(&transform);
+    clipToGame();
+}
+
+void Window::clipToGame() {
     al_set_clipping_rectangle(view.offsetX(), view.offsetY(), board::width * view.scale(),
                               board::height * view.scale());
 }
@@ -90,18 +92,17 @@ void Window::flip() {
 }
 
 void Window::paintBorders() {
-    // In window pixels, outside the game's clipping; then back to the game's view.
-    ALLEGRO_TRANSFORM identity;
-    al_identity_transform(&identity);
-    al_use_transform(&identity);
-    al_reset_clipping_rectangle();
+    // Each strip is a clear clipped to it, in window pixels whatever the transform: the software
+    // renderer fills a clear as plain memory, where it blends a filled rectangle pixel by pixel,
+    // which costs a large window most of its frame. Then the clipping is the game's again.
     const ALLEGRO_COLOR black = mapColor(colors::black);
     for (const WindowBox& border : view.borders())
-        if (!border.isEmpty())
-            al_draw_filled_rectangle(
-                static_cast<float>(border.left), static_cast<float>(border.top),
-                static_cast<float>(border.right), static_cast<float>(border.bottom), black);
-    useView();
+        if (!border.isEmpty()) {
+            al_set_clipping_rectangle(border.left, border.top, border.right - border.left,
+                                      border.bottom - border.top);
+            al_clear_to_color(black);
+        }
+    clipToGame();
 }
 
 std::optional<GamePoint> Window::toGame(int x, int y) const {

@@ -41,6 +41,8 @@ class Window {
     int scaleThatFits() const;
     // Sets the magnifying transform and the clipping to the game's part of the window.
     void useView();
+    // Sets the clipping to the game's part of the window.
+    void clipToGame();
     // Paints the window outside the game black.
     void paintBorders();
 

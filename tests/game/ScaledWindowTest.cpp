@@ -41,13 +41,18 @@ std::vector<std::string> untilFlipAfter(const std::string& line) {
     return {from + 1, to == log.end() ? to : to + 1};
 }
 
-// Painting the border of a 1000 x 1000 window round the game at scale 2, and back to the game.
+// Painting the border of a 1000 x 1000 window round the game at scale 2, each strip a clear
+// clipped to its rectangle in window pixels (x, y, width, height), and back to the game's
+// clipping.
 const std::vector<std::string> borderAt140x100 = {
-    "al_use_transform 1 1 0 0",     "al_reset_clipping_rectangle",
-    "rect 0 0 140 1000 0 0 0",      "rect 860 0 1000 1000 0 0 0",
-    "rect 140 0 860 100 0 0 0",     "rect 140 900 860 1000 0 0 0",
-    "al_use_transform 2 2 140 100", "al_set_clipping_rectangle 140 100 720 800",
+    "al_set_clipping_rectangle 0 0 140 1000",    "clear 0 0 0",
+    "al_set_clipping_rectangle 860 0 140 1000",  "clear 0 0 0",
+    "al_set_clipping_rectangle 140 0 720 100",   "clear 0 0 0",
+    "al_set_clipping_rectangle 140 900 720 100", "clear 0 0 0",
+    "al_set_clipping_rectangle 140 100 720 800",
 };
+// What a frame shows of it: the four clears, last.
+const std::vector<std::string> borderClears(4, "clear 0 0 0");
 
 // Clicks one game pixel's block at its two corners, in a window showing the game at `scale`
 // from (offsetX, offsetY).
@@ -153,8 +158,7 @@ TEST_F(ScaledWindow, aResizeLaysTheGameOutAtTheDisplaysOwnSizeAndDrawsTheScreenA
     const std::vector<std::string> second = describe(frames[1]);
     ASSERT_GT(second.size(), 4u);
     EXPECT_EQ(second[1], "rect 0 0 360 20 45 45 45");
-    EXPECT_EQ(std::vector<std::string>(second.end() - 4, second.end()),
-              std::vector<std::string>(borderAt140x100.begin() + 2, borderAt140x100.end() - 2));
+    EXPECT_EQ(std::vector<std::string>(second.end() - 4, second.end()), borderClears);
 
     const std::vector<std::string> back = untilFlipAfter("wait resize 360x400");
     ASSERT_GE(back.size(), 3u);
