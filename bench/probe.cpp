@@ -10,8 +10,8 @@
 //
 //   morvane_probe --title T (--image FILE | --color R,G,B) [--scale N | --window WxH]
 //                 [--drive | --restart SPEED] [--measure S] [--settle S] [--alive-color R,G,B]
-//                 [--expose N [--paused]] [--frame-times] [--time-v] [--perf] [--timeout S]
-//                 -- command args...
+//                 [--expose N [--paused]] [--frame-times] [--screenshot FILE] [--time-v]
+//                 [--perf] [--timeout S] -- command args...
 //
 // --scale N: the program shows its frames N times larger (give it its own option for that after
 // the --); the expected frame and the clicks are scaled to match. --window WxH: the window is
@@ -19,10 +19,11 @@
 // at the largest whole scale that fits, centred, as the game lays itself out. --frame-times:
 // the program runs with bench/frame_times.cpp's library preloaded (found beside the probe), and
 // the line gains the number of frames, their median and 99th percentile from tick to flip, and
-// how many took longer than the tick's period. --expose N: after the first
-// frame (or, with --paused, in a game paused with Space), covers the window and uncovers it N
-// times, and gives the program's CPU time per uncovering and how long the window took to show
-// its pixels again.
+// how many took longer than the tick's period. --screenshot FILE: what the window shows last,
+// before it is closed, is written to FILE as a binary PPM, so two builds' pixels can be compared.
+// --expose N: after the first frame (or, with --paused, in a game paused with Space), covers the
+// window and uncovers it N times, and gives the program's CPU time per uncovering and how long the
+// window took to show its pixels again.
 
 #include "Frame.h"
 #include "GameWindow.h"
@@ -69,6 +70,7 @@ struct Options {
     int scale = 1;
     int windowWidth = 0, windowHeight = 0; // 0: the size the program opens at
     bool frameTimes = false;
+    std::string screenshot;
     int exposes = 0;
     bool paused = false;
     std::vector<char*> command;
@@ -132,7 +134,9 @@ bool parseOptions(int argc, char** argv, Options& options) {
         else if (name == "--window") {
             if (std::sscanf(argv[++i], "%dx%d", &options.windowWidth, &options.windowHeight) != 2)
                 return false;
-        } else if (name == "--expose")
+        } else if (name == "--screenshot")
+            options.screenshot = argv[++i];
+        else if (name == "--expose")
             options.exposes = std::atoi(argv[++i]);
         else
             return false;
@@ -342,6 +346,25 @@ std::string measureExposes(GameWindow& window, pid_t pid, int times) {
                   times, restored, (after.cpu - before.cpu) / times * 1000.0,
                   restored ? waited / restored * 1000.0 : -1.0, captureTime * 1000.0);
     return buffer;
+}
+
+// Writes the frame as a binary PPM; false when it cannot.
+bool writePpm(const Frame& frame, const std::string& path) {
+    std::FILE* out = std::fopen(path.c_str(), "wb");
+    if (!out)
+        return false;
+    std::fprintf(out, "P6\n%d %d\n255\n", frame.width(), frame.height());
+    std::vector<unsigned char> row(static_cast<size_t>(frame.width()) * 3);
+    for (int y = 0; y < frame.height(); ++y) {
+        for (int x = 0; x < frame.width(); ++x) {
+            const Rgb pixel = frame.at(x, y);
+            row[static_cast<size_t>(x) * 3] = static_cast<unsigned char>(pixel.red);
+            row[static_cast<size_t>(x) * 3 + 1] = static_cast<unsigned char>(pixel.green);
+            row[static_cast<size_t>(x) * 3 + 2] = static_cast<unsigned char>(pixel.blue);
+        }
+        std::fwrite(row.data(), 1, row.size(), out);
+    }
+    return std::fclose(out) == 0;
 }
 
 // The library that times frames, beside the probe's own program.
@@ -567,6 +590,8 @@ int main(int argc, char** argv) {
         result += alive ? " alive=1" : " alive=0";
     }
 
+    if (!options.screenshot.empty() && !writePpm(window->capture(), options.screenshot))
+        result += " screenshot=failed";
     window->close();
     const int status = reap(launchedPid, 10.0);
     std::snprintf(buffer, sizeof buffer, " exit=%d", status);

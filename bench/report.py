@@ -61,6 +61,8 @@ def verdict(ok):
 def micro_table(results):
     model, tick, bitmap = (load_benchmarks(os.path.join(results, name))
                            for name in ("model.json", "tick.json", "bitmap.json"))
+    if not (model or tick or bitmap):
+        return
     rows = []
     for length in (0, 100, 1000, 1367):
         own = tick.get(f"ModelTick/{length}")
@@ -108,7 +110,7 @@ def micro_table(results):
 
 def process_table(results):
     runs = load_process(os.path.join(results, "process.txt"))
-    if not runs:
+    if not runs.get("play-game"):
         return
     print("Whole process under Xvfb, medians over the runs, ratio = game / bare")
 
@@ -213,11 +215,146 @@ def scale_table(results):
                   f"   restored {restored:.0f} of {asked:.0f}")
 
 
+def per_second(runs, key):
+    """The median over the runs of a figure divided by each run's measuring span."""
+    values = [run[key] / run["span_s"] for run in runs
+              if isinstance(run.get(key), float) and run.get("span_s")]
+    return statistics.median(values) if values else None
+
+
+def budget_table(results):
+    runs = load_process(os.path.join(results, "process.txt"))
+    if not runs.get("budget-scale1-game"):
+        return
+    print()
+    print("Budgets at speed 30, medians over the interleaved rounds (perf task-clock and context"
+          " switches, every thread, per second)")
+    sizes = (("scale1", "scale 1, 360 x 400", 0.65), ("scale3", "scale 3, 1080 x 1200", 0.55),
+             ("large", "3840 x 2160 window", 0.33))
+    print(f"  {'':<22} {'CPU ms/s':>30} {'':>12} {'wake-ups/s':>24} {'':>8} {'CPU ms/s':>9}")
+    print(f"  {'':<22} {'before':>9} {'after':>9} {'ratio':>9} {'goal':>15}"
+          f" {'before':>8} {'after':>8} {'goal':>8} {'bare':>9} {'game/bare':>10}")
+    for size, what, limit in sizes:
+        before = per_second(runs.get(f"budget-{size}-before", []), "perf_cpu_ms")
+        game = per_second(runs.get(f"budget-{size}-game", []), "perf_cpu_ms")
+        bare = per_second(runs.get(f"budget-{size}-bare", []), "perf_cpu_ms")
+        wake_before = per_second(runs.get(f"budget-{size}-before", []), "perf_switches")
+        wake_game = per_second(runs.get(f"budget-{size}-game", []), "perf_switches")
+
+        def fig(value, width=9):
+            return f"{value:>{width}.1f}" if value is not None else f"{'-':>{width}}"
+
+        ratio = game / before if game and before else None
+        goal = f"<= {limit:.2f}: {verdict(ratio <= limit)}" if ratio is not None else "-"
+        wake_goal = f"<=200: {verdict(wake_game <= 200)}" if wake_game is not None else "-"
+        ratio_text = f"{ratio:.2f} x" if ratio is not None else "-"
+        bare_ratio = f"{game / bare:.2f} x" if game and bare else "-"
+        print(f"  {what:<22} {fig(before)} {fig(game)} {ratio_text:>9} {goal:>15}"
+              f" {fig(wake_before, 8)} {fig(wake_game, 8)} {wake_goal:>8} {fig(bare)}"
+              f" {bare_ratio:>10}")
+        for which in ("before", "game"):
+            alive = [run.get("alive") for run in runs.get(f"budget-{size}-{which}", [])]
+            if alive.count(1.0) != len(alive):
+                print(f"    {which}: the game was still playing at the end of {alive.count(1.0)}"
+                      f" of {len(alive)} runs")
+
+    print("  Frame time, tick to flip done, in the 3840 x 2160 window (medians over the rounds"
+          " of each run's figure; frames over the 33.3 ms tick summed)")
+    print(f"  {'':<10} {'median ms':>10} {'p99 ms':>8} {'max ms':>8} {'frames':>7} {'over':>5}")
+    for which in ("before", "game", "bare"):
+        label = f"budget-large-{which}"
+        if not runs.get(label):
+            continue
+        frames = sum(run.get("frames", 0) for run in runs[label])
+        over = sum(run.get("frames_over", 0) for run in runs[label])
+        worst = max((run.get("frame_max_ms", 0) for run in runs[label]), default=0)
+        print(f"  {which:<10} {median(runs[label], 'frame_median_ms'):>10.2f}"
+              f" {median(runs[label], 'frame_p99_ms'):>8.2f} {worst:>8.2f} {frames:>7.0f}"
+              f" {over:>5.0f}")
+    game = runs.get("budget-large-game", [])
+    if game:
+        med, p99 = median(game, "frame_median_ms"), median(game, "frame_p99_ms")
+        over = sum(run.get("frames_over", 0) for run in game)
+        print(f"  Goals: median <= 12 ms: {verdict(med <= 12)}; p99 <= 20 ms: {verdict(p99 <= 20)};"
+              f" no frame over the tick: {verdict(over == 0)}")
+
+    print("  Idle (ms/s and wake-ups/s): the start screen, and the restart screen after a speed-30"
+          " game")
+    for what, label in (("start screen", "idle"), ("restart screen", "restart")):
+        cells = []
+        for which in ("before", "game"):
+            entries = runs.get(f"budget-{label}-{which}", [])
+            cpu, wake = per_second(entries, "perf_cpu_ms"), per_second(entries, "perf_switches")
+            if cpu is not None:
+                cells.append(f"{which} {cpu:.2f} ms/s {wake:.1f}/s")
+        print(f"  {what:<16} " + ", ".join(cells))
+    bare = runs.get("budget-idle-bare", [])
+    if bare:
+        print(f"  {'bare, no timer':<16} {per_second(bare, 'perf_cpu_ms'):.2f} ms/s"
+              f" {per_second(bare, 'perf_switches'):.1f}/s")
+
+    pixels = [(label[len("pixels-"):], run) for label, entries in runs.items()
+              if label.startswith("pixels-") and "shots" in entries[0] for run in entries]
+    if pixels:
+        print("  Pixels of both builds compared, screen by screen (the build before, then this"
+              " one):")
+        for name, run in pixels:
+            shot = os.path.join(results, "shots", f"{run['shots']:.0f}")
+            found = compare_shots(f"{shot}-before.ppm", f"{shot}-game.ppm", run["region"])
+            print(f"    {name:<24} {run['region']:<8} {found}")
+
+
+def read_ppm(path):
+    """Width, height and RGB bytes of a binary PPM as the probe writes it; None if unreadable."""
+    try:
+        with open(path, "rb") as f:
+            data = f.read()
+        magic, size, depth, pixels = data.split(b"\n", 3)
+        width, height = map(int, size.split())
+        return width, height, pixels
+    except (OSError, ValueError):
+        return None
+
+
+def compare_shots(before_path, after_path, region):
+    """'identical' or what differs; region 'borders' compares only the window outside the game,
+    laid out as the game lays itself out, and requires it black."""
+    before, after = read_ppm(before_path), read_ppm(after_path)
+    if not before or not after:
+        return "MISSING screenshot"
+    if before[:2] != after[:2]:
+        return f"DIFFERENT sizes {before[:2]} and {after[:2]}"
+    width, height = before[:2]
+    if region == "whole":
+        if before[2] == after[2]:
+            return "identical"
+        differing = sum(1 for i in range(0, len(before[2]), 3)
+                        if before[2][i:i + 3] != after[2][i:i + 3])
+        return f"DIFFERENT in {differing} pixels"
+    scale = max(1, min(width // 360, height // 400))
+    left, top = (width - 360 * scale) // 2, (height - 400 * scale) // 2
+    right, bottom = left + 360 * scale, top + 400 * scale
+    differing = not_black = 0
+    for y in range(height):
+        row = y * width * 3
+        spans = [(0, width)] if y < top or y >= bottom else [(0, left), (right, width)]
+        for x1, x2 in spans:
+            a, b = before[2][row + x1 * 3:row + x2 * 3], after[2][row + x1 * 3:row + x2 * 3]
+            if a != b:
+                differing += sum(1 for i in range(0, len(a), 3) if a[i:i + 3] != b[i:i + 3])
+            if b.count(0) != len(b):
+                not_black += sum(1 for i in range(0, len(b), 3) if b[i:i + 3] != b"\0\0\0")
+    if differing or not_black:
+        return f"DIFFERENT: {differing} border pixels differ, {not_black} not black"
+    return f"identical, all black ({width * height - 360 * 400 * scale * scale} pixels)"
+
+
 def main():
     results = sys.argv[1]
     micro_table(results)
     process_table(results)
     scale_table(results)
+    budget_table(results)
 
 
 if __name__ == "__main__":
