@@ -1,9 +1,10 @@
 // Frame times of an Allegro program, from outside it: loaded with LD_PRELOAD, it wraps
 // al_wait_for_event and al_flip_display, and for each tick of a timer notes how long it took from
 // the tick (the event's own timestamp) until the first flip after it had returned. At exit it
-// writes one line per frame, "<milliseconds> <tick period in milliseconds>", to the file named
-// by MORVANE_FRAME_TIMES. The same library measures the game and the bare program, before and
-// after a change, without building anything into them.
+// writes one line per frame, "<milliseconds> <tick period in milliseconds> <when the flip was
+// done, CLOCK_MONOTONIC seconds>", to the file named by MORVANE_FRAME_TIMES, so a measurer can
+// keep the frames of its own measuring window. The same library measures the game and the bare
+// program, before and after a change, without building anything into them.
 
 #include <allegro5/allegro.h>
 
@@ -11,12 +12,13 @@
 
 #include <cstdio>
 #include <cstdlib>
+#include <ctime>
 #include <vector>
 
 namespace {
 
 struct FrameTime {
-    double milliseconds, periodMilliseconds;
+    double milliseconds, periodMilliseconds, flipped;
 };
 
 template <typename Function> Function next(const char* name) {
@@ -39,7 +41,8 @@ __attribute__((destructor)) void finish() {
         return;
     if (std::FILE* out = std::fopen(path, "w")) {
         for (const FrameTime& frame : *frames)
-            std::fprintf(out, "%.4f %.4f\n", frame.milliseconds, frame.periodMilliseconds);
+            std::fprintf(out, "%.4f %.4f %.6f\n", frame.milliseconds, frame.periodMilliseconds,
+                         frame.flipped);
         std::fclose(out);
     }
 }
@@ -78,7 +81,10 @@ void al_flip_display(void) {
     static auto clock = next<double (*)()>("al_get_time");
     real();
     if (tickedAt >= 0.0 && clock && frames) {
-        frames->push_back({(clock() - tickedAt) * 1000.0, tickPeriod * 1000.0});
+        timespec now;
+        clock_gettime(CLOCK_MONOTONIC, &now);
+        frames->push_back({(clock() - tickedAt) * 1000.0, tickPeriod * 1000.0,
+                           static_cast<double>(now.tv_sec) + now.tv_nsec * 1e-9});
         tickedAt = -1.0;
     }
 }

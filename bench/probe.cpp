@@ -19,8 +19,10 @@
 // at the largest whole scale that fits, centred, as the game lays itself out. --frame-times:
 // the program runs with bench/frame_times.cpp's library preloaded (found beside the probe), and
 // the line gains the number of frames, their median and 99th percentile from tick to flip, and
-// how many took longer than the tick's period. --screenshot FILE: what the window shows last,
-// before it is closed, is written to FILE as a binary PPM, so two builds' pixels can be compared.
+// how many took longer than the tick's period, of the frames flipped within the measuring window
+// (the probe's own clicks and its reading of the window at the end can hold the X server up).
+// --screenshot FILE: what the window shows last, before it is closed, is written to FILE as a
+// binary PPM, so two builds' pixels can be compared.
 // --expose N: after the first frame (or, with --paused, in a game paused with Space), covers the
 // window and uncovers it N times, and gives the program's CPU time per uncovering and how long the
 // window took to show its pixels again.
@@ -375,13 +377,16 @@ std::string frameTimesLibrary() {
     return self.substr(0, self.rfind('/') + 1) + "libmorvane_frame_times.so";
 }
 
-// The frame times the preloaded library wrote, as name=value pairs.
-std::string frameTimeFigures(const std::string& path) {
+// The frame times the preloaded library wrote, of the frames flipped between `from` and `to`
+// (CLOCK_MONOTONIC), as name=value pairs.
+std::string frameTimeFigures(const std::string& path, double from, double to) {
     std::ifstream in(path);
     std::vector<double> times;
     int over = 0;
-    double time, period;
-    while (in >> time >> period) {
+    double time, period, flipped;
+    while (in >> time >> period >> flipped) {
+        if (flipped < from || flipped > to)
+            continue;
         times.push_back(time);
         over += time > period ? 1 : 0;
     }
@@ -532,6 +537,8 @@ int main(int argc, char** argv) {
 
     std::string result;
     char buffer[256];
+    // The frames timed are those of the measuring window, or of the whole run without one.
+    double framesFrom = 0.0, framesTo = 1e300;
     std::snprintf(buffer, sizeof buffer, "first_frame_s=%.4f", firstFrame);
     result += buffer;
     if (options.measure > 0.0) {
@@ -562,6 +569,8 @@ int main(int argc, char** argv) {
         wait(from + options.measure);
         const ProcSample after = sampleProc(pid);
         const double span = now() - from;
+        framesFrom = from;
+        framesTo = from + span;
         std::snprintf(buffer, sizeof buffer, " proc_cpu_s=%.3f proc_switches=%ld span_s=%.3f",
                       after.cpu - before.cpu, after.switches - before.switches, span);
         result += buffer;
@@ -603,7 +612,7 @@ int main(int argc, char** argv) {
     }
     unlink(timeFile);
     if (options.frameTimes)
-        result += frameTimeFigures(framesFile);
+        result += frameTimeFigures(framesFile, framesFrom, framesTo);
     unlink(framesFile);
     std::printf("%s\n", result.c_str());
     return 0;
