@@ -42,6 +42,7 @@
 #include <unistd.h>
 
 #include <algorithm>
+#include <cctype>
 #include <cmath>
 #include <cstdio>
 #include <cstdlib>
@@ -507,7 +508,12 @@ int main(int argc, char** argv) {
         reap(launchedPid, 1.0);
         return 1;
     }
-    const pid_t pid = options.timeV ? childOf(launchedPid) : launchedPid;
+    // Under /usr/bin/time the program is its child; /proc may be read while it is being listed.
+    pid_t pid = options.timeV ? childOf(launchedPid) : launchedPid;
+    for (int tries = 0; pid == 0 && tries < 100; ++tries) {
+        usleep(10000);
+        pid = childOf(launchedPid);
+    }
 
     auto clickOn = [&](const screen::Area& area) {
         window->click(layout.windowX(area.middleX()), layout.windowY(area.middleY()));
@@ -579,9 +585,15 @@ int main(int argc, char** argv) {
             // perf writes "<value>,msec,task-clock,..."; "<not counted>" means it never ran.
             const std::string clock = fieldOf(perfFile, "task-clock");
             const std::string switches = fieldOf(perfFile, "context-switches");
-            std::snprintf(buffer, sizeof buffer, " perf_cpu_ms=%.3f perf_switches=%ld",
-                          std::atof(clock.c_str()), std::atol(switches.c_str()));
-            result += buffer;
+            // A perf that could not attach (the process gone) gives nothing, not a zero.
+            if (std::isdigit(static_cast<unsigned char>(clock[0])) &&
+                std::isdigit(static_cast<unsigned char>(switches[0]))) {
+                std::snprintf(buffer, sizeof buffer, " perf_cpu_ms=%.3f perf_switches=%ld",
+                              std::atof(clock.c_str()), std::atol(switches.c_str()));
+                result += buffer;
+            } else {
+                result += " perf=failed";
+            }
         }
         unlink(perfFile);
     }
