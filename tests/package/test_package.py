@@ -243,12 +243,11 @@ class CommandLine(unittest.TestCase):
                 self.assertNothingWritten()
 
     def test_a_mistake_ends_with_status_two_and_a_hint_without_a_window(self):
-        # The launcher tells only a game from anything else: a --scale of a bad value reaches
-        # the program as a game would, after the data folder is ready; the rest goes straight
-        # there and touches nothing.
+        # Whatever the program refuses, a --scale of a bad value included, goes straight there
+        # and touches nothing.
         for arguments, named, touchesNothing in [
-            (["--scale", "0"], "--scale", False),
-            (["--scale=9"], "--scale", False),
+            (["--scale", "0"], "--scale", True),
+            (["--scale=9"], "--scale", True),
             (["--scale"], "--scale", True),
             (["--bogus"], "--bogus", True),
             (["--scale", "2", "extra"], "extra", True),
