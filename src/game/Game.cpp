@@ -31,6 +31,8 @@ bool Game::init() {
 }
 
 bool Game::startLibrary() {
+    // Before the library's connection to the display, whose errors must not end in exit().
+    watchDisplay();
     if (!al_init()) {
         std::fputs("morvane: cannot start the Allegro library\n", stderr);
         return false;

@@ -7,10 +7,25 @@
 #include <allegro5/allegro_primitives.h>
 
 #include <cstdio>
+#include <cstdlib>
+#include <cstring>
+
+namespace {
+
+// The screen that DISPLAY names ("host:0.1" names screen 1), 0 when it names none.
+int screenInDisplayName() {
+    const char* name = std::getenv("DISPLAY");
+    const char* colon = name ? std::strrchr(name, ':') : nullptr;
+    const char* dot = colon ? std::strchr(colon, '.') : nullptr;
+    return dot ? std::atoi(dot + 1) : 0;
+}
+
+} // namespace
 
 Window::Window(int scale) : requestedScale(scale < 1 ? 1 : scale) {}
 
 bool Window::open() {
+    useScreenAskedFor();
     const int scale = scaleThatFits();
     // Resizable, and told when it needs drawing again, since the game keeps no copy of its
     // screen: uncovered or resized, the screen is drawn anew.
@@ -40,6 +55,14 @@ void Window::fitGame() {
     // A window of the game's own size needs nothing more: the library draws it as it is.
     if (!view.isPlain())
         useView();
+}
+
+void Window::useScreenAskedFor() {
+    // On an X server of several screens the library knows each as an adapter of the same number,
+    // but opens every window on the first unless told otherwise.
+    const int screen = screenInDisplayName();
+    if (screen > 0 && screen < al_get_num_video_adapters())
+        al_set_new_display_adapter(screen);
 }
 
 int Window::scaleThatFits() const {

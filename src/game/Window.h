@@ -37,6 +37,8 @@ class Window {
     void close();
 
   private:
+    // Opens the window on the screen DISPLAY names, when the X server has several.
+    void useScreenAskedFor();
     // The scale the window opens at: the one asked for, or the largest the monitor holds.
     int scaleThatFits() const;
     // Sets the magnifying transform and the clipping to the game's part of the window.

@@ -32,4 +32,6 @@ void stopWatchingSessionSignals() {
     standin::detail::sessionWatcher() = nullptr;
 }
 
+void watchDisplay() {}
+
 void whenDisplayLost(void (*)()) {}

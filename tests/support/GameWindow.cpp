@@ -197,6 +197,12 @@ void GameWindow::close() {
     XSync(display_, False);
 }
 
+void GameWindow::destroy() {
+    XDestroyWindow(display_, window_);
+    XSync(display_, False);
+    window_ = 0;
+}
+
 void GameWindow::resize(int width, int height) {
     XResizeWindow(display_, window_, static_cast<unsigned>(width), static_cast<unsigned>(height));
     XSync(display_, False);

@@ -34,6 +34,8 @@ class GameWindow {
     void press(unsigned long keysym);
     // What the window's close button sends when there is no window manager to send it.
     void close();
+    // Destroys the window from outside, as another program (or a crashing window manager) may.
+    void destroy();
     // Resizes the window from outside, as dragging its edge does.
     void resize(int width, int height);
     // Puts another window right over the game's, until uncover() takes it away.

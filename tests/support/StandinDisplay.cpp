@@ -76,6 +76,19 @@ int al_get_new_display_adapter(void) {
     return ALLEGRO_DEFAULT_DISPLAY_ADAPTER;
 }
 
+// One monitor, as the X server of one screen gives.
+int al_get_num_video_adapters(void) {
+    if (!standin::detail::systemInstalled())
+        misuse("al_get_num_video_adapters before al_install_system succeeded");
+    return 1;
+}
+
+void al_set_new_display_adapter(int adapter) {
+    if (adapter != ALLEGRO_DEFAULT_DISPLAY_ADAPTER && adapter != 0)
+        misuse("al_set_new_display_adapter given an adapter there is not");
+    standin::detail::record("al_set_new_display_adapter", {static_cast<double>(adapter)});
+}
+
 bool al_get_monitor_info(int adapter, ALLEGRO_MONITOR_INFO* info) {
     if (!standin::detail::systemInstalled())
         misuse("al_get_monitor_info before al_install_system succeeded");
