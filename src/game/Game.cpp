@@ -12,8 +12,11 @@
 Game::Game(int scale) : window(scale) {}
 
 bool Game::init() {
-    if (!startLibrary())
+    input.endAtOnceOnSessionEnd();
+    if (!startLibrary()) {
+        release();
         return false;
+    }
     if (!openWindow()) {
         release();
         return false;

@@ -7,10 +7,15 @@
 
 namespace {
 
-// The type of the event that a session signal puts in the queue.
+// The types of the events that a session signal and a continue after a stop put in the queue.
 constexpr ALLEGRO_EVENT_TYPE sessionEndEvent = ALLEGRO_GET_EVENT_TYPE('M', 'r', 'v', 'n');
+constexpr ALLEGRO_EVENT_TYPE continuedEvent = ALLEGRO_GET_EVENT_TYPE('M', 'r', 'v', 'c');
 
 } // namespace
+
+void Input::endAtOnceOnSessionEnd() {
+    endAtOnceOnSessionSignals();
+}
 
 void Input::installDevices() {
     haveMouse = al_install_mouse();
@@ -40,17 +45,24 @@ void Input::listenForSessionEnd() {
     al_init_user_event_source(&sessionEnd);
     hearingSessionEnd = true;
     al_register_event_source(queue, &sessionEnd);
-    watchSessionSignals([this] {
-        ALLEGRO_EVENT request{};
-        request.user.type = sessionEndEvent;
-        al_emit_user_event(&sessionEnd, &request, nullptr);
-    });
+    watchSessionSignals(
+        [this] {
+            ALLEGRO_EVENT request{};
+            request.user.type = sessionEndEvent;
+            al_emit_user_event(&sessionEnd, &request, nullptr);
+        },
+        [this] {
+            ALLEGRO_EVENT continued{};
+            continued.user.type = continuedEvent;
+            al_emit_user_event(&sessionEnd, &continued, nullptr);
+        });
 }
 
 void Input::listenToTimer(ALLEGRO_TIMER* timer) {
     ALLEGRO_EVENT_SOURCE* source = al_get_timer_event_source(timer);
     al_register_event_source(queue, source);
     timerSource = source;
+    tickPeriod = al_get_timer_speed(timer);
 }
 
 InputEvent Input::wait() {
@@ -81,14 +93,27 @@ InputEvent Input::meaningOf(const ALLEGRO_EVENT& event) const {
         meaning.kind = InputEvent::Kind::click;
         meaning.at = window.toGame(event.mouse.x, event.mouse.y);
         break;
+    case continuedEvent:
+        meaning.kind = InputEvent::Kind::continued;
+        break;
     case ALLEGRO_EVENT_TIMER:
-        if (timerSource && event.any.source == timerSource)
+        if (timerSource && event.any.source == timerSource && !isStale(event.timer))
             meaning.kind = InputEvent::Kind::tick;
         break;
     default:
         break;
     }
     return meaning;
+}
+
+// A tick is played only on time. One made a period or more after it was due is the timer
+// catching up on the ticks it missed while the process was stopped: it makes them all at once
+// when it runs again, stamped with that one moment and each with how late it is. One taken a
+// period or more after it was made has waited in the queue while the game could not play.
+// Played, either would move the snake many cells at once, and after a stop of a few seconds end
+// the game before the window shows again.
+bool Input::isStale(const ALLEGRO_TIMER_EVENT& tick) const {
+    return tick.error >= tickPeriod || al_get_time() - tick.timestamp >= tickPeriod;
 }
 
 void Input::closeQueue() {
@@ -99,9 +124,9 @@ void Input::closeQueue() {
 }
 
 void Input::stopListeningForSessionEnd() {
+    stopWatchingSessionSignals();
     if (!hearingSessionEnd)
         return;
-    stopWatchingSessionSignals();
     al_destroy_user_event_source(&sessionEnd);
     hearingSessionEnd = false;
 }

@@ -11,12 +11,13 @@ class Window;
 // What the screens are told by one wait, in the game's own terms.
 struct InputEvent {
     enum class Kind {
-        close,  // the window's close button, or a session signal: the program should end
-        redraw, // the window was uncovered or resized: draw the screen again
-        key,    // a key went down: `key` says which
-        click,  // a mouse button went down: `at` is the game pixel, nothing on the border
-        tick,   // the running game's timer ticked
-        other,  // anything else: a key going up, a repeat, the mouse moving
+        close,     // the window's close button, or a session signal: the program should end
+        redraw,    // the window was uncovered or resized: draw the screen again
+        key,       // a key went down: `key` says which
+        click,     // a mouse button went down: `at` is the game pixel, nothing on the border
+        tick,      // the running game's timer ticked, on time
+        continued, // the process was stopped and has been continued (Ctrl-Z, then fg)
+        other,     // anything else: a key going up, a repeat, the mouse moving, a stale tick
     };
     Kind kind = Kind::other;
     int key = 0;                 // the library's key code, for a key
@@ -33,13 +34,18 @@ class Input {
     Input(const Input&) = delete;
     Input& operator=(const Input&) = delete;
 
+    // Until listenForSessionEnd, lets a session signal end the program at once, with status 0.
+    // The first step of all, before the display is reached: one that does not answer would
+    // otherwise hold the program for ever with the signals blocked.
+    void endAtOnceOnSessionEnd();
     // Installs the mouse and the keyboard; a device that cannot be installed is done without.
     void installDevices();
     // Creates the one event queue; false, with one line on the standard error, when it cannot.
     bool createQueue();
     // Lets the queue hear the keyboard, the window and the mouse, those that were installed.
     void listenToDevices();
-    // Lets the session's signals reach the queue, as requests to close.
+    // Lets the session's signals reach the queue, as requests to close, and the process's
+    // continuing after a stop.
     void listenForSessionEnd();
     // Lets the queue hear a game's timer, whose ticks then come as ticks. The library forgets
     // the source when the timer is destroyed; so does forgetTimer.
@@ -51,12 +57,15 @@ class Input {
 
     // Destroys the queue, if there is one.
     void closeQueue();
-    // Stops the session's signals reaching the queue, before the source they come through goes.
+    // Stops the session's signals reaching the queue, before the source they come through goes,
+    // and ends the watcher of endAtOnceOnSessionEnd if it still runs.
     void stopListeningForSessionEnd();
 
   private:
     // What a library event means to the game.
     InputEvent meaningOf(const ALLEGRO_EVENT& event) const;
+    // Whether a tick of the game's timer comes too late to be played (see Input.cpp).
+    bool isStale(const ALLEGRO_TIMER_EVENT& tick) const;
 
     Window& window;
     bool haveMouse = false;
@@ -65,4 +74,5 @@ class Input {
     ALLEGRO_EVENT_SOURCE sessionEnd{}; // the session's signals, fed from their own thread
     bool hearingSessionEnd = false;
     const ALLEGRO_EVENT_SOURCE* timerSource = nullptr; // the running game's timer
+    double tickPeriod = 0;                             // its period, in seconds
 };

@@ -43,10 +43,17 @@ GameEnd Game::play(int speed) {
                 return end;
             break;
         case InputEvent::Kind::tick:
+            // A tick the timer made before the pause stopped it is not played over the picture.
+            if (round.paused)
+                break;
             if (!tick(round)) {
                 showEnd();
                 return GameEnd::toStartScreen;
             }
+            break;
+        case InputEvent::Kind::continued:
+            // Back from a stop (Ctrl-Z, then fg), the player may not even be looking.
+            pause(round);
             break;
         case InputEvent::Kind::click:
         case InputEvent::Kind::other:

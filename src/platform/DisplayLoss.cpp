@@ -11,8 +11,7 @@ std::atomic<void (*)()> lastWordsBeforeExit{nullptr};
 // Says what ended the game, after the last words, and leaves at once. Xlib's own handlers call
 // exit(), whose shutdown of the library then waits for ever on a lock the failing call holds, or
 // ends in std::terminate for a thread still running: nothing of the process's shutdown may run.
-template <std::size_t length>
-[[noreturn]] void leave(const char (&message)[length]) {
+template <std::size_t length> [[noreturn]] void leave(const char (&message)[length]) {
     if (void (*lastWords)() = lastWordsBeforeExit)
         lastWords();
     if (write(STDERR_FILENO, message, length - 1) < 0) {

@@ -168,6 +168,11 @@ std::function<void()>& sessionWatcher() {
     return watcher;
 }
 
+std::function<void()>& continueWatcher() {
+    static std::function<void()> continued;
+    return continued;
+}
+
 } // namespace detail
 
 } // namespace standin

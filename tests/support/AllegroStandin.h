@@ -69,8 +69,17 @@ void keyRepeat(int keycode);
 void click(int x, int y, unsigned button = 1);
 void mouseUp(int x, int y, unsigned button = 1);
 void mouseMove(int x, int y);
-// `count` ticks of the current timer (the latest one created and not yet destroyed).
+// `count` ticks of the current timer (the latest one created and not yet destroyed), one period
+// apart on the stand-in's clock, each taken from the queue the moment it is made.
 void ticks(int count = 1);
+// `count` ticks made all at once after `stopped` seconds without any, as the library's timer
+// makes up for the ticks it missed while the process was stopped: each tells how late it is.
+void burst(int count, double stopped);
+// `count` ticks made on time but taken from the queue `waited` seconds later.
+void lateTicks(int count, double waited);
+// The process continued after a stop (SIGCONT): the game's watcher, if one is watching, is told
+// there as its thread would be, and what it emits is served next.
+void continued();
 void closeWindow();
 // One of the session's signals (SIGTERM, say): the game's watcher, if one is watching, is called
 // there as its thread would be, and what it emits is served next.

@@ -24,12 +24,17 @@ void pauseConsole() {
     standin::calls().push_back(call);
 }
 
-void watchSessionSignals(std::function<void()> onSignal) {
+void watchSessionSignals(std::function<void()> onSignal, std::function<void()> onContinued) {
     standin::detail::sessionWatcher() = std::move(onSignal);
+    standin::detail::continueWatcher() = std::move(onContinued);
 }
+
+// Before the queue a signal would end the program at once; the script's signals come later.
+void endAtOnceOnSessionSignals() {}
 
 void stopWatchingSessionSignals() {
     standin::detail::sessionWatcher() = nullptr;
+    standin::detail::continueWatcher() = nullptr;
 }
 
 void watchDisplay() {}

@@ -23,6 +23,7 @@ enum class Kind {
     tick,
     close,
     signal,
+    continued,
     expose,
     resize
 };
@@ -32,7 +33,16 @@ struct Scripted {
     int a = 0, b = 0; // a key code, a pointer position, or a resize's size
     unsigned button = 0;
     int c = 0, d = 0; // a resize: the window's size by the time it is acknowledged
+    // A tick of a burst: its place in it, from 1, and how long the timer was stopped before.
+    int inBurst = 0;
+    double stopped = 0;
+    double waited = 0; // how long a tick waits in the queue before it is taken
 };
+
+// The stand-in's clock, in seconds, as al_get_time tells it: the time the latest tick was made,
+// plus how long that tick waited in the queue.
+double clockNow = 0;
+double clockWaited = 0;
 
 std::deque<Scripted> script;
 std::vector<std::string> droppedEvents;
@@ -44,8 +54,9 @@ struct Emitted {
     std::string description;
 };
 std::deque<Emitted> emitted;
-// Set while a scripted signal runs the watcher, so that what it emits is told as the signal.
-bool deliveringSignal = false;
+// Set while a scripted signal or continue runs the watcher, so that what it emits is told as
+// that.
+std::string delivering;
 
 // A window that is still waiting after this many closes past the script's end is stuck.
 const int closeLimit = 100;
@@ -71,6 +82,8 @@ std::string describe(const Scripted& event) {
         return "close";
     case Kind::signal:
         return "signal";
+    case Kind::continued:
+        return "continued";
     case Kind::expose:
         return "expose";
     case Kind::resize:
@@ -100,6 +113,7 @@ const ALLEGRO_EVENT_SOURCE* sourceOf(const Scripted& event) {
         return display ? &display->source : nullptr;
     }
     case Kind::signal:
+    case Kind::continued:
         break;
     }
     return nullptr;
@@ -135,13 +149,22 @@ void fill(const Scripted& event, const ALLEGRO_EVENT_SOURCE* source, ALLEGRO_EVE
         ALLEGRO_TIMER* timer = standin::detail::currentTimer();
         out.type = ALLEGRO_EVENT_TIMER;
         out.timer.count = ++timer->count;
-        out.timer.timestamp = static_cast<double>(timer->count) * timer->period;
+        // The library makes a burst's ticks at one moment, each with how late it is.
+        if (event.inBurst == 0)
+            clockNow += timer->period;
+        else if (event.inBurst == 1)
+            clockNow += event.stopped;
+        clockWaited = event.waited;
+        out.timer.timestamp = clockNow;
+        out.timer.error =
+            event.inBurst == 0 ? 0 : std::max(0.0, event.stopped - event.inBurst * timer->period);
         break;
     }
     case Kind::close:
         out.type = ALLEGRO_EVENT_DISPLAY_CLOSE;
         break;
     case Kind::signal:
+    case Kind::continued:
         break;
     case Kind::expose:
         out.type = ALLEGRO_EVENT_DISPLAY_EXPOSE;
@@ -206,6 +229,27 @@ void ticks(int count) {
         add(Kind::tick);
 }
 
+void burst(int count, double stopped) {
+    for (int i = 0; i < count; ++i) {
+        Scripted tick{Kind::tick};
+        tick.inBurst = i + 1;
+        tick.stopped = stopped;
+        script.push_back(tick);
+    }
+}
+
+void lateTicks(int count, double waited) {
+    for (int i = 0; i < count; ++i) {
+        Scripted tick{Kind::tick};
+        tick.waited = waited;
+        script.push_back(tick);
+    }
+}
+
+void continued() {
+    add(Kind::continued);
+}
+
 std::vector<std::string> dropped() {
     return droppedEvents;
 }
@@ -216,7 +260,9 @@ void resetScript() {
     droppedEvents.clear();
     closesAfterScript = 0;
     emitted.clear();
-    deliveringSignal = false;
+    delivering.clear();
+    clockNow = 0;
+    clockWaited = 0;
 }
 } // namespace detail
 
@@ -259,16 +305,18 @@ static bool serveEmitted(const ALLEGRO_EVENT_QUEUE* queue, ALLEGRO_EVENT* ret_ev
     return false;
 }
 
-// A session signal: the watcher, if one watches, is called as its thread would call it.
-static void deliverSignal() {
-    std::function<void()>& watcher = standin::detail::sessionWatcher();
+// A session signal or a continue: the watcher, if one watches, is called as its thread would
+// call it.
+static void deliverSignal(Kind kind) {
+    std::function<void()>& watcher = kind == Kind::signal ? standin::detail::sessionWatcher()
+                                                          : standin::detail::continueWatcher();
     if (!watcher) {
-        droppedEvents.push_back("signal");
+        droppedEvents.push_back(kind == Kind::signal ? "signal" : "continued");
         return;
     }
-    deliveringSignal = true;
+    delivering = kind == Kind::signal ? "signal" : "continued";
     watcher();
-    deliveringSignal = false;
+    delivering.clear();
 }
 
 void al_wait_for_event(ALLEGRO_EVENT_QUEUE* queue, ALLEGRO_EVENT* ret_event) {
@@ -285,8 +333,8 @@ void al_wait_for_event(ALLEGRO_EVENT_QUEUE* queue, ALLEGRO_EVENT* ret_event) {
         }
         const Scripted next = script.front();
         script.pop_front();
-        if (next.kind == Kind::signal) {
-            deliverSignal();
+        if (next.kind == Kind::signal || next.kind == Kind::continued) {
+            deliverSignal(next.kind);
             continue;
         }
         const ALLEGRO_EVENT_SOURCE* source = sourceOf(next);
@@ -310,10 +358,14 @@ bool al_emit_user_event(ALLEGRO_EVENT_SOURCE* source, ALLEGRO_EVENT* event,
         misuse("al_emit_user_event given an event that is not a user event");
     if (dtor)
         misuse("al_emit_user_event given a destructor, which the stand-in does not run");
-    Emitted sent{*event, deliveringSignal ? "signal" : "user event"};
+    Emitted sent{*event, delivering.empty() ? "user event" : delivering};
     sent.event.any.source = source;
     emitted.push_back(sent);
     return true;
+}
+
+double al_get_time(void) {
+    return clockNow + clockWaited;
 }
 
 void al_rest(double seconds) {

@@ -71,6 +71,8 @@ bool damaged(const std::string& file);
 // What the session signals' watcher would call on its thread, while one is watching; empty
 // otherwise. Set by the desktop layer's stand-in.
 std::function<void()>& sessionWatcher();
+// What the same watcher would call when the process is continued after a stop; empty otherwise.
+std::function<void()>& continueWatcher();
 
 // The open window, or null when there is none.
 ALLEGRO_DISPLAY* liveDisplay();

@@ -13,6 +13,8 @@ class VirtualScreen {
     explicit VirtualScreen(const std::string& logFile, const std::string& size = "640x480",
                            int screens = 1);
     const std::string& displayName() const { return displayName_; }
+    // The server's process, for a test that stops it to make a display that does not answer.
+    pid_t pid() const { return server_->pid(); }
 
   private:
     std::unique_ptr<ChildProcess> server_;
