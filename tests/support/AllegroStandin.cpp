@@ -55,6 +55,8 @@ void reset() {
     failures.clear();
     damages.clear();
     watcher = nullptr;
+    detail::continueWatcher() = nullptr;
+    detail::displayLostHandler() = nullptr;
     detail::resetObjects();
     detail::resetScript();
     detail::resetDisplaySettings();
@@ -171,6 +173,11 @@ std::function<void()>& sessionWatcher() {
 std::function<void()>& continueWatcher() {
     static std::function<void()> continued;
     return continued;
+}
+
+void (*&displayLostHandler())() {
+    static void (*lastWords)() = nullptr;
+    return lastWords;
 }
 
 } // namespace detail

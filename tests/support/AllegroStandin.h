@@ -11,6 +11,7 @@
 
 #include <allegro5/allegro.h>
 
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -80,6 +81,13 @@ void lateTicks(int count, double waited);
 // The process continued after a stop (SIGCONT): the game's watcher, if one is watching, is told
 // there as its thread would be, and what it emits is served next.
 void continued();
+// Runs `action` when the script reaches this point, between the events around it: what another
+// program does meanwhile, or a look at the files.
+void meanwhile(std::function<void()> action);
+// The display lost at this point: the game's last words, if it gave any, run as the thread that
+// found the loss would run them, and then `then`, which may look at what they did. The real
+// program would end there; here the script goes on.
+void loseDisplay(std::function<void()> then);
 void closeWindow();
 // One of the session's signals (SIGTERM, say): the game's watcher, if one is watching, is called
 // there as its thread would be, and what it emits is served next.

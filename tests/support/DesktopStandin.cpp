@@ -1,7 +1,7 @@
 // Stand-ins for the desktop layer: the help page's opening and the final key press are recorded
 // in the same log as the library's calls, so a test sees them in order with the drawing. The
-// session signals' watcher is kept for the event script's signals to call; the loss of the
-// display never happens here.
+// session signals' watcher is kept for the event script's signals to call, and the game's last
+// words for a lost display for the script's loss to run.
 
 #include "AllegroStandin.h"
 #include "StandinState.h"
@@ -39,4 +39,6 @@ void stopWatchingSessionSignals() {
 
 void watchDisplay() {}
 
-void whenDisplayLost(void (*)()) {}
+void whenDisplayLost(void (*lastWords)()) {
+    standin::detail::displayLostHandler() = lastWords;
+}

@@ -24,6 +24,7 @@ enum class Kind {
     close,
     signal,
     continued,
+    action,
     expose,
     resize
 };
@@ -36,7 +37,8 @@ struct Scripted {
     // A tick of a burst: its place in it, from 1, and how long the timer was stopped before.
     int inBurst = 0;
     double stopped = 0;
-    double waited = 0; // how long a tick waits in the queue before it is taken
+    double waited = 0;            // how long a tick waits in the queue before it is taken
+    std::function<void()> action{}; // what the test does at this point of the script
 };
 
 // The stand-in's clock, in seconds, as al_get_time tells it: the time the latest tick was made,
@@ -84,6 +86,8 @@ std::string describe(const Scripted& event) {
         return "signal";
     case Kind::continued:
         return "continued";
+    case Kind::action:
+        return "action";
     case Kind::expose:
         return "expose";
     case Kind::resize:
@@ -114,6 +118,7 @@ const ALLEGRO_EVENT_SOURCE* sourceOf(const Scripted& event) {
     }
     case Kind::signal:
     case Kind::continued:
+    case Kind::action:
         break;
     }
     return nullptr;
@@ -165,6 +170,7 @@ void fill(const Scripted& event, const ALLEGRO_EVENT_SOURCE* source, ALLEGRO_EVE
         break;
     case Kind::signal:
     case Kind::continued:
+    case Kind::action:
         break;
     case Kind::expose:
         out.type = ALLEGRO_EVENT_DISPLAY_EXPOSE;
@@ -248,6 +254,20 @@ void lateTicks(int count, double waited) {
 
 void continued() {
     add(Kind::continued);
+}
+
+void meanwhile(std::function<void()> action) {
+    Scripted step{Kind::action};
+    step.action = std::move(action);
+    script.push_back(step);
+}
+
+void loseDisplay(std::function<void()> then) {
+    meanwhile([then] {
+        if (void (*lastWords)() = detail::displayLostHandler())
+            lastWords();
+        then();
+    });
 }
 
 std::vector<std::string> dropped() {
@@ -335,6 +355,10 @@ void al_wait_for_event(ALLEGRO_EVENT_QUEUE* queue, ALLEGRO_EVENT* ret_event) {
         script.pop_front();
         if (next.kind == Kind::signal || next.kind == Kind::continued) {
             deliverSignal(next.kind);
+            continue;
+        }
+        if (next.kind == Kind::action) {
+            next.action();
             continue;
         }
         const ALLEGRO_EVENT_SOURCE* source = sourceOf(next);

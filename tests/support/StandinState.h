@@ -73,6 +73,8 @@ bool damaged(const std::string& file);
 std::function<void()>& sessionWatcher();
 // What the same watcher would call when the process is continued after a stop; empty otherwise.
 std::function<void()>& continueWatcher();
+// What the game gave whenDisplayLost to run should the display go; null when nothing.
+void (*&displayLostHandler())();
 
 // The open window, or null when there is none.
 ALLEGRO_DISPLAY* liveDisplay();
