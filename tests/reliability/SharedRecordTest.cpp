@@ -22,14 +22,16 @@ using namespace std::chrono_literals;
 
 const Bytes b100 = {100, 0, 0, 0};
 
-// Starts a child that saves `score` as a game's end does, from the folder `folder`; the child's
-// exit code is the record it read while saving.
-pid_t saveInChild(const std::string& folder, int score) {
+// Starts a child that saves `score` as a game's end does, from the folder `folder`, once a byte
+// comes through `go` (at once when there is none); the child's exit code is the record it read
+// while saving.
+pid_t saveInChild(const std::string& folder, int score, int go = -1) {
     std::fflush(nullptr);
     const pid_t child = fork();
     if (child == 0) {
         alarm(10);
-        if (chdir(folder.c_str()) != 0)
+        char byte;
+        if ((go >= 0 && read(go, &byte, 1) != 1) || chdir(folder.c_str()) != 0)
             _exit(255);
         Game game;
         game.snake.score = score;
@@ -54,18 +56,27 @@ TEST(SharedRecord, aSaveWaitsForAnotherCopysSaveAndThenKeepsTheLargerScore) {
     writeBytes(record, b100);
 
     // This test plays the other copy: it holds the record's lock while it reads and writes 250.
+    // The child starts before the record is opened here, so that it shares no open of it.
+    int go[2];
+    ASSERT_EQ(pipe(go), 0);
+    const pid_t child = saveInChild(folder.path().string(), 200, go[0]);
     const int other = open(record.c_str(), O_RDWR);
     ASSERT_GE(other, 0);
     ASSERT_EQ(flock(other, LOCK_EX), 0);
-    const pid_t child = saveInChild(folder.path().string(), 200);
+    ASSERT_EQ(write(go[1], "!", 1), 1);
     std::this_thread::sleep_for(300ms);
     EXPECT_EQ(readBytes(record), b100) << "the save did not wait for the other copy's";
     const unsigned char larger[] = {250, 0, 0, 0};
     ASSERT_EQ(pwrite(other, larger, sizeof larger, 0), 4);
     close(other);
+    const auto released = std::chrono::steady_clock::now();
 
     EXPECT_EQ(exitCodeOf(child), 250) << "the save read the record before the other copy wrote";
+    EXPECT_LT(std::chrono::steady_clock::now() - released, 1s)
+        << "the save gave up waiting instead of taking the lock";
     EXPECT_EQ(readBytes(record), (Bytes{250, 0, 0, 0}));
+    close(go[0]);
+    close(go[1]);
 }
 
 TEST(SharedRecord, copiesSavingAtOnceKeepTheLargestScore) {
