@@ -55,7 +55,8 @@ def run(argv):
 def makeTemplate(output):
     """Writes the messages' template: the program's texts, the menu entry's and the metadata's."""
     common = ["--from-code=UTF-8", "--package-name=morvane", f"--msgid-bugs-address={BUGS}",
-              "--sort-by-file", "--add-comments=TRANSLATORS:"]
+              "--sort-by-file", "--add-location=file",
+              "--add-comments=TRANSLATORS:"]
     with tempfile.TemporaryDirectory() as scratch:
         program = os.path.join(scratch, "program.pot")
         desktop = os.path.join(scratch, "desktop.pot")
