@@ -72,7 +72,7 @@ def makeTemplate(output):
 
 def updateMan(root):
     """Brings the man page's template and translations under `root` up to date with po4a."""
-    subprocess.run(["po4a", "--quiet", "--no-translations", "--srcdir", root, "--destdir", root,
+    subprocess.run(["po4a", "--quiet", "--no-translations", "--porefs", "noline", "--srcdir", root, "--destdir", root,
                     os.path.join(root, "po", "man", "po4a.cfg")], cwd=root, check=True)
 
 
