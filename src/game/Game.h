@@ -1,13 +1,10 @@
 #pragma once
 
 #include "GameTimer.h"
+#include "Input.h"
+#include "Pictures.h"
 #include "Snake.h"
-#include "Viewport.h"
-
-#include <allegro5/allegro.h>
-#include <allegro5/allegro_font.h>
-
-#include <optional>
+#include "Window.h"
 
 struct Round;
 
@@ -17,8 +14,9 @@ enum class GameEnd {
     toProgramEnd,  // Escape or the window's close button: the program ends
 };
 
-// The whole game: the snake model and every library object, the start screens, the play loop and
-// the record file. Each handle is null until its object is created and again after release().
+// The whole game: the snake model, and the screens that sequence the front end's rooms (the
+// window, the input and the pictures) and the record file. Each room's library objects are null
+// until created and again after release().
 class Game {
   public:
     // `scale`: how many times the window's first size is the game's, 1 to 8.
@@ -57,40 +55,6 @@ class Game {
     bool startLibrary();
     // Opens the window with its title and icon; false when it cannot be opened.
     bool openWindow();
-    // Loads the pictures the screens show; a missing one is skipped where it would be drawn.
-    void loadPictures();
-    // Creates the one event queue; false when it cannot be made.
-    bool createEventQueue();
-    // Loads the status bar's font; without it, or with a damaged one, the status bar shows no
-    // text.
-    void loadFont();
-    // Lets the queue hear the keyboard, the window and the mouse, those that were installed.
-    void registerEventSources();
-    // Lets the session's signals reach the queue, as requests to close.
-    void listenForSessionEnd();
-    // Stops the session's signals reaching the queue, before the source they come through goes.
-    void stopListeningForSessionEnd();
-
-    // Takes the next event from the queue into `event`, waiting as long as it takes.
-    void waitForEvent();
-    // True when `event` asks the program to end, as the window's close button does.
-    bool isCloseRequest() const;
-    // True when `event` asks for the screen to be drawn again: uncovered, or resized.
-    bool isRedrawRequest() const;
-
-    // The window's side of the screens, in Window.cpp.
-    // The scale the window opens at: the one asked for, or the largest the monitor holds.
-    int scaleThatFits() const;
-    // Lays the game out in the window at its present size, after a resize.
-    void fitToWindow();
-    // Sets the magnifying transform and the clipping to the game's part of the window.
-    void useView();
-    // Shows the frame drawn so far, black around the game when the window is larger.
-    void flip();
-    // Paints the window outside the game black.
-    void paintBorders();
-    // The game pixel a mouse event points at; nothing on the border around the game.
-    std::optional<GamePoint> pointedAt() const;
 
     // Waits for clicks on a start screen; the speed to start a game at, or 0 when closed.
     int clickLoop();
@@ -146,28 +110,10 @@ class Game {
     // display gone, often the library's own: it touches only the file.
     static void saveOnLostDisplay();
 
-    // Draws a picture that loaded; a missing one is skipped.
-    void drawPicture(ALLEGRO_BITMAP* picture, float x, float y);
-    // Loads a picture, warning on the standard error when it is missing or damaged.
-    static ALLEGRO_BITMAP* loadPicture(const char* fileName);
-
-    int requestedScale = 1;
-    Viewport view; // where the game sits in the window
-    bool haveMouse = false;
-    bool haveKeyboard = false;
-    ALLEGRO_DISPLAY* display = nullptr;
-    ALLEGRO_EVENT_QUEUE* eventQueue = nullptr;
-    ALLEGRO_EVENT event{}; // what the latest wait took from the queue, read right after it
-    ALLEGRO_BITMAP* iconBitmap = nullptr;
-    ALLEGRO_BITMAP* pauseBitmap = nullptr;
-    ALLEGRO_BITMAP* loseBitmap = nullptr;
-    ALLEGRO_BITMAP* winBitmap = nullptr;
-    ALLEGRO_BITMAP* startBitmap = nullptr;
-    ALLEGRO_BITMAP* starBitmap = nullptr;
+    Window window;
+    Input input{window};
+    Pictures pictures;
     GameTimer timer; // the latest game's
-    ALLEGRO_FONT* font = nullptr;
-    ALLEGRO_EVENT_SOURCE sessionEnd{}; // the session's signals, fed from their own thread
-    bool hearingSessionEnd = false;
 };
 
 // The program: one Game, its screens, the final key press; the exit status. `scale` is how many

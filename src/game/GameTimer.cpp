@@ -1,11 +1,14 @@
 #include "GameTimer.h"
 
-bool GameTimer::create(double period, ALLEGRO_EVENT_QUEUE* queue) {
+#include "Input.h"
+
+bool GameTimer::create(double period, Input& hearer) {
     destroy();
     timer = al_create_timer(period);
     if (!timer)
         return false;
-    al_register_event_source(queue, al_get_timer_event_source(timer));
+    input = &hearer;
+    input->listenToTimer(timer);
     return true;
 }
 
@@ -28,10 +31,6 @@ void GameTimer::destroy() {
         al_destroy_timer(timer);
         timer = nullptr;
         running = false;
+        input->forgetTimer();
     }
-}
-
-bool GameTimer::ticked(const ALLEGRO_EVENT& event) const {
-    return timer && event.type == ALLEGRO_EVENT_TIMER &&
-           event.any.source == al_get_timer_event_source(timer);
 }

@@ -10,13 +10,6 @@
 
 namespace {
 
-// Status-bar text: the game's font, left-aligned. Skipped when the font is missing.
-template <typename... Numbers>
-void drawText(ALLEGRO_FONT* font, float x, float y, const char* format, Numbers... numbers) {
-    if (font)
-        al_draw_textf(font, mapColor(colors::text), x, y, 0, format, numbers...);
-}
-
 // Where the game's pictures and status-bar texts go, in window pixels.
 const float endPictureY = 140;
 const float scoreX = 10, recordX = 144, clockX = 288, textY = 4;
@@ -36,25 +29,34 @@ GameEnd Game::play(int speed) {
         return GameEnd::toStartScreen;
     GameEnd end = GameEnd::toStartScreen;
     for (;;) {
-        waitForEvent();
-        if (isCloseRequest()) {
+        const InputEvent event = input.wait();
+        switch (event.kind) {
+        case InputEvent::Kind::close:
             saveRecord();
             al_rest(1.0);
             return GameEnd::toProgramEnd;
-        }
-        if (isRedrawRequest())
+        case InputEvent::Kind::redraw:
             showAgain(round);
-        if (event.type == ALLEGRO_EVENT_KEY_DOWN && handleKey(event.keyboard.keycode, round, end))
-            return end;
-        if (timer.ticked(event) && !tick(round)) {
-            showEnd();
-            return GameEnd::toStartScreen;
+            break;
+        case InputEvent::Kind::key:
+            if (handleKey(event.key, round, end))
+                return end;
+            break;
+        case InputEvent::Kind::tick:
+            if (!tick(round)) {
+                showEnd();
+                return GameEnd::toStartScreen;
+            }
+            break;
+        case InputEvent::Kind::click:
+        case InputEvent::Kind::other:
+            break;
         }
     }
 }
 
 bool Game::startGame(Round& round) {
-    if (!timer.create(1.0 / round.speed, eventQueue)) {
+    if (!timer.create(1.0 / round.speed, input)) {
         // A game without its clock cannot run; the start screen comes back instead.
         std::fputs("morvane: cannot create the game's timer\n", stderr);
         return false;
@@ -129,7 +131,7 @@ bool Game::tick(Round& round) {
     drawHeadAndFood();
     drawScore();
     drawSwatch();
-    flip();
+    window.flip();
     noteFrameShown(round);
     return true;
 }
@@ -160,7 +162,7 @@ void Game::blinkRecord(Round& round) {
 
 void Game::drawRecord(const Round& round) {
     if (round.recordShown)
-        drawText(font, recordX, textY, "RECORD  %i", snake.record);
+        pictures.drawText(recordX, textY, "RECORD  %i", snake.record);
 }
 
 void Game::resetBlink(Round& round) {
@@ -180,9 +182,9 @@ bool Game::stepClock(Round& round) {
 
 void Game::drawClock(const Round& round) {
     if (round.seconds >= 10)
-        drawText(font, clockX, textY, "%i:%i", round.minutes, round.seconds);
+        pictures.drawText(clockX, textY, "%i:%i", round.minutes, round.seconds);
     else
-        drawText(font, clockX, textY, "%i:0%i", round.minutes, round.seconds);
+        pictures.drawText(clockX, textY, "%i:0%i", round.minutes, round.seconds);
 }
 
 // The snake takes the direction of the latest key that was not a reversal.
@@ -203,7 +205,7 @@ void Game::drawHeadAndFood() {
 }
 
 void Game::drawScore() {
-    drawText(font, scoreX, textY, "SCORE  %i", snake.score);
+    pictures.drawText(scoreX, textY, "SCORE  %i", snake.score);
 }
 
 // The target colour's swatch at the right of the status bar.
@@ -214,16 +216,17 @@ void Game::drawSwatch() {
 
 void Game::quit() {
     saveRecord();
-    drawPicture(loseBitmap, 0, endPictureY);
-    flip();
+    pictures.draw(Pictures::Picture::lose, 0, endPictureY);
+    window.flip();
     al_rest(1.0);
 }
 
 void Game::showEnd() {
     timer.stop();
     saveRecord();
-    drawPicture(snake.score < snake.record ? loseBitmap : winBitmap, 0, endPictureY);
-    flip();
+    pictures.draw(snake.score < snake.record ? Pictures::Picture::lose : Pictures::Picture::win, 0,
+                  endPictureY);
+    window.flip();
     al_rest(3.0);
 }
 
@@ -231,8 +234,8 @@ void Game::pause(Round& round) {
     if (round.paused)
         return;
     timer.stop();
-    drawPicture(pauseBitmap, 0, 0);
-    flip();
+    pictures.draw(Pictures::Picture::pause, 0, 0);
+    window.flip();
     round.paused = true;
     round.pictureShown = true;
 }
@@ -258,8 +261,8 @@ void Game::showAgain(const Round& round) {
         al_clear_to_color(mapColor(colors::black)); // paused before the first tick
     // After a resume the picture stays until the next tick's frame replaces it.
     if (round.pictureShown)
-        drawPicture(pauseBitmap, 0, 0);
-    flip();
+        pictures.draw(Pictures::Picture::pause, 0, 0);
+    window.flip();
 }
 
 // The same calls in the same order as the tick that built the frame made.

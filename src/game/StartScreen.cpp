@@ -33,24 +33,24 @@ int Game::restartScreen() {
 }
 
 void Game::drawSpeedChoice(int speed) {
-    drawPicture(startBitmap, 0, 0);
+    pictures.draw(Pictures::Picture::start, 0, 0);
     for (const board::Level& level : board::levels)
         if (level.speed > firstSpeed && level.speed <= speed)
-            drawPicture(starBitmap, level.button.left, level.button.top);
-    flip();
+            pictures.draw(Pictures::Picture::star, level.button.left, level.button.top);
+    window.flip();
 }
 
 int Game::clickLoop() {
     int speed = firstSpeed;
     for (;;) {
-        waitForEvent();
-        if (isCloseRequest())
+        const InputEvent event = input.wait();
+        if (event.kind == InputEvent::Kind::close)
             return 0;
-        if (isRedrawRequest())
+        if (event.kind == InputEvent::Kind::redraw)
             drawSpeedChoice(speed);
-        if (event.type != ALLEGRO_EVENT_MOUSE_BUTTON_DOWN)
+        if (event.kind != InputEvent::Kind::click)
             continue;
-        const std::optional<GamePoint> at = pointedAt();
+        const std::optional<GamePoint> at = event.at;
         if (!at)
             continue; // the black border around the game
         const int x = at->x;

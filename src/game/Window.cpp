@@ -1,14 +1,48 @@
-// The window's side of the screens: the size it opens at, laying the game out in it whatever its
-// size, black around the game, and mouse positions taken back to the game's own pixels.
+// The window at any size: the size it opens at, the game laid out in it, black around the game,
+// and mouse positions taken back to the game's own pixels.
 
-#include "Game.h"
+#include "Window.h"
 #include "MapColor.h"
 
 #include <allegro5/allegro_primitives.h>
 
 #include <cstdio>
 
-int Game::scaleThatFits() const {
+Window::Window(int scale) : requestedScale(scale < 1 ? 1 : scale) {}
+
+bool Window::open() {
+    const int scale = scaleThatFits();
+    // Resizable, and told when it needs drawing again, since the game keeps no copy of its
+    // screen: uncovered or resized, the screen is drawn anew.
+    al_set_new_display_flags(ALLEGRO_WINDOWED | ALLEGRO_RESIZABLE | ALLEGRO_GENERATE_EXPOSE_EVENTS);
+    display = al_create_display(board::width * scale, board::height * scale);
+    if (!display) {
+        std::fprintf(stderr, "morvane: cannot open the %dx%d window; is DISPLAY set?\n",
+                     board::width * scale, board::height * scale);
+        return false;
+    }
+    return true;
+}
+
+void Window::setTitle(const char* title) {
+    al_set_window_title(display, title);
+}
+
+void Window::setIcon(ALLEGRO_BITMAP* icon) {
+    if (icon)
+        al_set_display_icon(display, icon);
+}
+
+void Window::fitGame() {
+    al_set_window_constraints(display, board::width, board::height, 0, 0);
+    al_apply_window_constraints(display, true);
+    view.fit(al_get_display_width(display), al_get_display_height(display));
+    // A window of the game's own size needs nothing more: the library draws it as it is.
+    if (!view.isPlain())
+        useView();
+}
+
+int Window::scaleThatFits() const {
     if (requestedScale == 1)
         return 1;
     // The monitor asked about must be a real one: the one set for new windows, else the first.
@@ -29,7 +63,7 @@ int Game::scaleThatFits() const {
     return fits;
 }
 
-void Game::fitToWindow() {
+void Window::acknowledgeResize() {
     al_acknowledge_resize(display);
     // The display's own size, which may be newer than the event's.
     view.fit(al_get_display_width(display), al_get_display_height(display));
@@ -37,7 +71,7 @@ void Game::fitToWindow() {
     useView();
 }
 
-void Game::useView() {
+void Window::useView() {
     ALLEGRO_TRANSFORM transform;
     al_identity_transform(&transform);
     al_scale_transform(&transform, static_cast<float>(view.scale()),
@@ -49,13 +83,13 @@ void Game::useView() {
                               board::height * view.scale());
 }
 
-void Game::flip() {
+void Window::flip() {
     if (view.hasBorders())
         paintBorders();
     al_flip_display();
 }
 
-void Game::paintBorders() {
+void Window::paintBorders() {
     // In window pixels, outside the game's clipping; then back to the game's view.
     ALLEGRO_TRANSFORM identity;
     al_identity_transform(&identity);
@@ -70,6 +104,17 @@ void Game::paintBorders() {
     useView();
 }
 
-std::optional<GamePoint> Game::pointedAt() const {
-    return view.toGame(event.mouse.x, event.mouse.y);
+std::optional<GamePoint> Window::toGame(int x, int y) const {
+    return view.toGame(x, y);
+}
+
+ALLEGRO_EVENT_SOURCE* Window::eventSource() {
+    return al_get_display_event_source(display);
+}
+
+void Window::close() {
+    if (display) {
+        al_destroy_display(display);
+        display = nullptr;
+    }
 }

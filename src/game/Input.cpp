@@ -1,0 +1,107 @@
+#include "Input.h"
+
+#include "SessionSignals.h"
+#include "Window.h"
+
+#include <cstdio>
+
+namespace {
+
+// The type of the event that a session signal puts in the queue.
+constexpr ALLEGRO_EVENT_TYPE sessionEndEvent = ALLEGRO_GET_EVENT_TYPE('M', 'r', 'v', 'n');
+
+} // namespace
+
+void Input::installDevices() {
+    haveMouse = al_install_mouse();
+    haveKeyboard = al_install_keyboard();
+}
+
+bool Input::createQueue() {
+    queue = al_create_event_queue();
+    if (!queue) {
+        // Nothing could reach the game: no key, click, tick or close button.
+        std::fputs("morvane: cannot create the event queue\n", stderr);
+        return false;
+    }
+    return true;
+}
+
+void Input::listenToDevices() {
+    // A device that could not be installed has no event source to register.
+    if (haveKeyboard)
+        al_register_event_source(queue, al_get_keyboard_event_source());
+    al_register_event_source(queue, window.eventSource());
+    if (haveMouse)
+        al_register_event_source(queue, al_get_mouse_event_source());
+}
+
+void Input::listenForSessionEnd() {
+    al_init_user_event_source(&sessionEnd);
+    hearingSessionEnd = true;
+    al_register_event_source(queue, &sessionEnd);
+    watchSessionSignals([this] {
+        ALLEGRO_EVENT request{};
+        request.user.type = sessionEndEvent;
+        al_emit_user_event(&sessionEnd, &request, nullptr);
+    });
+}
+
+void Input::listenToTimer(ALLEGRO_TIMER* timer) {
+    ALLEGRO_EVENT_SOURCE* source = al_get_timer_event_source(timer);
+    al_register_event_source(queue, source);
+    timerSource = source;
+}
+
+InputEvent Input::wait() {
+    ALLEGRO_EVENT event;
+    al_wait_for_event(queue, &event);
+    if (event.type == ALLEGRO_EVENT_DISPLAY_RESIZE)
+        window.acknowledgeResize();
+    return meaningOf(event);
+}
+
+InputEvent Input::meaningOf(const ALLEGRO_EVENT& event) const {
+    InputEvent meaning;
+    meaning.time = event.any.timestamp;
+    switch (event.type) {
+    case ALLEGRO_EVENT_DISPLAY_CLOSE:
+    case sessionEndEvent:
+        meaning.kind = InputEvent::Kind::close;
+        break;
+    case ALLEGRO_EVENT_DISPLAY_EXPOSE:
+    case ALLEGRO_EVENT_DISPLAY_RESIZE:
+        meaning.kind = InputEvent::Kind::redraw;
+        break;
+    case ALLEGRO_EVENT_KEY_DOWN:
+        meaning.kind = InputEvent::Kind::key;
+        meaning.key = event.keyboard.keycode;
+        break;
+    case ALLEGRO_EVENT_MOUSE_BUTTON_DOWN:
+        meaning.kind = InputEvent::Kind::click;
+        meaning.at = window.toGame(event.mouse.x, event.mouse.y);
+        break;
+    case ALLEGRO_EVENT_TIMER:
+        if (timerSource && event.any.source == timerSource)
+            meaning.kind = InputEvent::Kind::tick;
+        break;
+    default:
+        break;
+    }
+    return meaning;
+}
+
+void Input::closeQueue() {
+    if (queue) {
+        al_destroy_event_queue(queue);
+        queue = nullptr;
+    }
+}
+
+void Input::stopListeningForSessionEnd() {
+    if (!hearingSessionEnd)
+        return;
+    stopWatchingSessionSignals();
+    al_destroy_user_event_source(&sessionEnd);
+    hearingSessionEnd = false;
+}

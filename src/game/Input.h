@@ -1,0 +1,68 @@
+#pragma once
+
+#include "Viewport.h"
+
+#include <allegro5/allegro.h>
+
+#include <optional>
+
+class Window;
+
+// What the screens are told by one wait, in the game's own terms.
+struct InputEvent {
+    enum class Kind {
+        close,  // the window's close button, or a session signal: the program should end
+        redraw, // the window was uncovered or resized: draw the screen again
+        key,    // a key went down: `key` says which
+        click,  // a mouse button went down: `at` is the game pixel, nothing on the border
+        tick,   // the running game's timer ticked
+        other,  // anything else: a key going up, a repeat, the mouse moving
+    };
+    Kind kind = Kind::other;
+    int key = 0;                 // the library's key code, for a key
+    std::optional<GamePoint> at; // for a click
+    double time = 0;             // when it happened, in the library's seconds
+};
+
+// Everything that reaches the game from outside: the keyboard, the mouse, the window, the
+// session's signals and the game's timer, through one event queue. The only code that creates
+// the queue, registers its sources and waits on it.
+class Input {
+  public:
+    explicit Input(Window& window) : window(window) {}
+    Input(const Input&) = delete;
+    Input& operator=(const Input&) = delete;
+
+    // Installs the mouse and the keyboard; a device that cannot be installed is done without.
+    void installDevices();
+    // Creates the one event queue; false, with one line on the standard error, when it cannot.
+    bool createQueue();
+    // Lets the queue hear the keyboard, the window and the mouse, those that were installed.
+    void listenToDevices();
+    // Lets the session's signals reach the queue, as requests to close.
+    void listenForSessionEnd();
+    // Lets the queue hear a game's timer, whose ticks then come as ticks. The library forgets
+    // the source when the timer is destroyed; so does forgetTimer.
+    void listenToTimer(ALLEGRO_TIMER* timer);
+    void forgetTimer() { timerSource = nullptr; }
+
+    // Waits as long as it takes for the next event. A resize is acknowledged before it is told.
+    InputEvent wait();
+
+    // Destroys the queue, if there is one.
+    void closeQueue();
+    // Stops the session's signals reaching the queue, before the source they come through goes.
+    void stopListeningForSessionEnd();
+
+  private:
+    // What a library event means to the game.
+    InputEvent meaningOf(const ALLEGRO_EVENT& event) const;
+
+    Window& window;
+    bool haveMouse = false;
+    bool haveKeyboard = false;
+    ALLEGRO_EVENT_QUEUE* queue = nullptr;
+    ALLEGRO_EVENT_SOURCE sessionEnd{}; // the session's signals, fed from their own thread
+    bool hearingSessionEnd = false;
+    const ALLEGRO_EVENT_SOURCE* timerSource = nullptr; // the running game's timer
+};

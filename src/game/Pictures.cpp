@@ -1,0 +1,107 @@
+#include "Pictures.h"
+
+#include <cstdio>
+
+namespace {
+
+const char* const fontFileName = "TPBAFK-Regular.otf";
+const int fontSize = 12;
+
+void reportMissing(const char* fileName) {
+    std::fprintf(stderr, "morvane: cannot load \"%s\"\n", fileName);
+}
+
+// Whether a font that loaded can draw the status bar's texts. A damaged file may still give a
+// font: of line height 0 when it is garbage, with glyphs that have no height when cut short.
+bool canDraw(const ALLEGRO_FONT* font) {
+    if (al_get_font_line_height(font) <= 0)
+        return false;
+    int x, y, width, height;
+    al_get_text_dimensions(font, "SCORE RECORD 0123456789:", &x, &y, &width, &height);
+    return width > 0 && height > 0;
+}
+
+// Destroys one bitmap handle and clears it.
+void destroyBitmap(ALLEGRO_BITMAP*& bitmap) {
+    if (bitmap) {
+        al_destroy_bitmap(bitmap);
+        bitmap = nullptr;
+    }
+}
+
+} // namespace
+
+ALLEGRO_BITMAP* Pictures::loadIcon() {
+    icon = loadPicture("icon.png");
+    return icon;
+}
+
+void Pictures::load() {
+    pause = loadPicture("pause.png");
+    lose = loadPicture("Lose.png");
+    win = loadPicture("Win.png");
+    start = loadPicture("start.png");
+    star = loadPicture("star.png");
+}
+
+void Pictures::loadFont() {
+    font = al_load_font(fontFileName, fontSize, 0);
+    if (font && !canDraw(font)) {
+        al_destroy_font(font);
+        font = nullptr;
+    }
+    if (!font)
+        reportMissing(fontFileName);
+}
+
+ALLEGRO_BITMAP* Pictures::loadPicture(const char* fileName) {
+    // Loaded as a memory bitmap first: a damaged file leaves the library's loader with its
+    // bitmap half read and locked, and a locked video bitmap would keep the window from ever
+    // being destroyed. A memory bitmap left behind so is harmless.
+    const int flags = al_get_new_bitmap_flags();
+    al_set_new_bitmap_flags((flags & ~(ALLEGRO_VIDEO_BITMAP | ALLEGRO_CONVERT_BITMAP)) |
+                            ALLEGRO_MEMORY_BITMAP);
+    ALLEGRO_BITMAP* picture = al_load_bitmap(fileName);
+    al_set_new_bitmap_flags(flags);
+    if (!picture) {
+        reportMissing(fileName);
+        return nullptr;
+    }
+    // Into the window's own kind of bitmap, which draws fast.
+    al_convert_bitmap(picture);
+    return picture;
+}
+
+ALLEGRO_BITMAP*& Pictures::bitmapOf(Picture picture) {
+    switch (picture) {
+    case Picture::pause:
+        return pause;
+    case Picture::lose:
+        return lose;
+    case Picture::win:
+        return win;
+    case Picture::start:
+        return start;
+    case Picture::star:
+        break;
+    }
+    return star;
+}
+
+void Pictures::draw(Picture picture, float x, float y) {
+    if (ALLEGRO_BITMAP* bitmap = bitmapOf(picture))
+        al_draw_bitmap(bitmap, x, y, 0);
+}
+
+void Pictures::release() {
+    destroyBitmap(icon);
+    destroyBitmap(pause);
+    destroyBitmap(lose);
+    destroyBitmap(win);
+    destroyBitmap(start);
+    destroyBitmap(star);
+    if (font) {
+        al_destroy_font(font);
+        font = nullptr;
+    }
+}

@@ -1,0 +1,52 @@
+#pragma once
+
+#include "Board.h"
+#include "MapColor.h"
+
+#include <allegro5/allegro.h>
+#include <allegro5/allegro_font.h>
+
+// The game's pictures and the status bar's font: loaded by what their absence means (the game
+// plays on without any of them; a missing one is skipped where it would be drawn), drawn when
+// they loaded, and destroyed once.
+class Pictures {
+  public:
+    enum class Picture { pause, lose, win, start, star };
+
+    Pictures() = default;
+    Pictures(const Pictures&) = delete;
+    Pictures& operator=(const Pictures&) = delete;
+
+    // Loads the window's icon, first, for the window to show; null when it is missing.
+    ALLEGRO_BITMAP* loadIcon();
+    // Loads the pictures the screens show.
+    void load();
+    // Loads the status bar's font; without it, or with a damaged one, the status bar shows no
+    // text.
+    void loadFont();
+
+    // Draws a picture that loaded; a missing one is skipped.
+    void draw(Picture picture, float x, float y);
+    // Status-bar text: the game's font, left-aligned. Skipped when the font is missing.
+    template <typename... Numbers>
+    void drawText(float x, float y, const char* format, Numbers... numbers) {
+        if (font)
+            al_draw_textf(font, mapColor(colors::text), x, y, 0, format, numbers...);
+    }
+
+    // Destroys everything that loaded: the icon, the pictures, then the font.
+    void release();
+
+  private:
+    // Loads a picture, warning on the standard error when it is missing or damaged.
+    static ALLEGRO_BITMAP* loadPicture(const char* fileName);
+    ALLEGRO_BITMAP*& bitmapOf(Picture picture);
+
+    ALLEGRO_BITMAP* icon = nullptr;
+    ALLEGRO_BITMAP* pause = nullptr;
+    ALLEGRO_BITMAP* lose = nullptr;
+    ALLEGRO_BITMAP* win = nullptr;
+    ALLEGRO_BITMAP* start = nullptr;
+    ALLEGRO_BITMAP* star = nullptr;
+    ALLEGRO_FONT* font = nullptr;
+};
