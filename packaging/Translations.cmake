@@ -58,7 +58,9 @@ add_custom_command(
 list(APPEND translations ${desktop} ${metainfo})
 
 # The man pages: po4a writes each language's page with CMake's placeholders still in, and they
-# are filled in as the English page is.
+# are filled in as the English page is. po4a leaves the .po files alone (--no-update) and is made to write
+# every page (--force), since with the catalogues outside its output folder it would otherwise
+# take an old page for a current one.
 set(man_po_folder ${po_folder}/man)
 set(man_sources)
 set(man_pages)
@@ -70,7 +72,7 @@ file(GLOB man_po_files ${man_po_folder}/*.po)
 add_custom_command(
     OUTPUT ${man_sources}
     COMMAND ${CMAKE_COMMAND} -E make_directory ${generated}/man
-    COMMAND ${PO4A_PROGRAM} --quiet --no-update --srcdir ${PROJECT_SOURCE_DIR}
+    COMMAND ${PO4A_PROGRAM} --quiet --no-update --force --srcdir ${PROJECT_SOURCE_DIR}
         --destdir ${generated}/man ${man_po_folder}/po4a.cfg
     DEPENDS ${man_po_folder}/po4a.cfg ${man_po_files} ${CMAKE_CURRENT_SOURCE_DIR}/morvane.6.in
     COMMENT "Translating the man page"
