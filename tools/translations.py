@@ -125,8 +125,21 @@ def add(language):
     if language in languages():
         sys.exit(f"{language} is already in po/LINGUAS")
     for folder, template in [(PO, TEMPLATE), (MAN_PO, MAN_TEMPLATE)]:
+        po = os.path.join(folder, language + ".po")
         run(["msginit", "--no-translator", "--locale", language + ".UTF-8", "--input", template,
-             "--output-file", os.path.join(folder, language + ".po")])
+             "--output-file", po])
+        with open(po, encoding="utf-8") as made:
+            text = made.read()
+        # msginit falls back to ASCII where the machine lacks the language's locale.
+        text = text.replace("charset=ASCII", "charset=UTF-8")
+        team = f"The Morvane developers <{BUGS}>"
+        for field in ["Last-Translator", "Language-Team"]:
+            line = f'"{field}: {team}\\n"'
+            text = re.sub(rf'^"{field}: .*"$', lambda _: line, text, flags=re.M)
+        text = text.replace("THE morvane'S COPYRIGHT HOLDER", "The Morvane developers")
+        text = text.replace("# Automatically generated,", "# The Morvane developers,")
+        with open(po, "w", encoding="utf-8") as out:
+            out.write(text)
     with open(os.path.join(PO, "LINGUAS"), "a", encoding="utf-8") as listing:
         listing.write(language + "\n")
 

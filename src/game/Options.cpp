@@ -87,21 +87,23 @@ std::optional<int> Options::parse(int argc, const char* const* argv, std::ostrea
             return refuse(err, formatted(_("option '%s' takes no value"), name.c_str()));
         if (name == "--scale") {
             if (!hasValue && i + 1 == argc)
-                return refuse(err, formatted(_("option '--scale' needs a value, a whole number from 1 "
-                                                 "to %d"),
-                                               largestScale));
+                return refuse(err,
+                              formatted(_("option '--scale' needs a value, a whole number from 1 "
+                                          "to %d"),
+                                        largestScale));
             std::string value = hasValue ? argument.substr(name.size() + 1) : argv[++i];
             std::optional<int> chosen = scaleIn(value);
             if (!chosen)
-                return refuse(err, formatted(_("option '--scale' takes a whole number from 1 to %d, "
-                                                 "not '%s'"),
-                                               largestScale, value.c_str()));
+                return refuse(err,
+                              formatted(_("option '--scale' takes a whole number from 1 to %d, "
+                                          "not '%s'"),
+                                        largestScale, value.c_str()));
             scale = *chosen;
         } else if (argument.size() > 1 && argument.front() == '-') {
             return refuse(err, formatted(_("unknown option '%s'"), argument.c_str()));
         } else {
             return refuse(err, formatted(_("unexpected argument '%s'; the game takes none"),
-                                           argument.c_str()));
+                                         argument.c_str()));
         }
     }
     return std::nullopt;

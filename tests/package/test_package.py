@@ -33,7 +33,15 @@ DATA_FILES = [
     "start.png",
 ]
 ICON_SIZES = [16, 32, 48, 64, 128, 256]
-LANGUAGES = ["de", "es", "fr", "pt_BR"]
+
+
+def linguas():
+    """The languages of po/LINGUAS."""
+    with open(os.path.join(SOURCE, "po", "LINGUAS"), encoding="utf-8") as listing:
+        return [line.strip() for line in listing if line.strip() and not line.startswith("#")]
+
+
+LANGUAGES = linguas() if SOURCE else []
 
 
 def debPath():

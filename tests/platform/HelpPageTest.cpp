@@ -99,9 +99,9 @@ TEST_F(HelpPageInFolder, theFirstOfLcAllLcMessagesAndLangThatIsSetCountsAndTheFi
         set("LC_ALL", c.lcAll);
         set("LC_MESSAGES", c.lcMessages);
         set("LANG", c.lang);
-        EXPECT_EQ(helpPage(), c.page) << (c.lcAll ? c.lcAll : "-") << " "
-                                      << (c.lcMessages ? c.lcMessages : "-") << " "
-                                      << (c.lang ? c.lang : "-");
+        EXPECT_EQ(helpPage(), c.page)
+            << (c.lcAll ? c.lcAll : "-") << " " << (c.lcMessages ? c.lcMessages : "-") << " "
+            << (c.lang ? c.lang : "-");
     }
 }
 

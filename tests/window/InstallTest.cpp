@@ -78,10 +78,11 @@ TEST_F(WindowTest, installedLauncherPlaysFromThePlayersOwnFolder) {
                                         "apps/io.github.morvane.morvane.png"))
             << size;
     }
-    EXPECT_TRUE(fs::is_regular_file(prefix /
-                                    "share/icons/hicolor/scalable/apps/io.github.morvane.morvane.svg"));
+    EXPECT_TRUE(fs::is_regular_file(
+        prefix / "share/icons/hicolor/scalable/apps/io.github.morvane.morvane.svg"));
     for (const std::string language : {"de", "es", "fr", "pt_BR"}) {
-        EXPECT_TRUE(fs::is_regular_file(prefix / "share/locale" / language / "LC_MESSAGES/morvane.mo"))
+        EXPECT_TRUE(
+            fs::is_regular_file(prefix / "share/locale" / language / "LC_MESSAGES/morvane.mo"))
             << language;
         EXPECT_TRUE(fs::is_regular_file(prefix / "share/man" / language / "man6/morvane.6"))
             << language;
@@ -141,9 +142,10 @@ TEST(Installation, installedCommandAnswersInThePlayersLanguage) {
     ASSERT_EQ(installInto(prefix, folder.file("install.log")), 0);
     ChildProcess::Options options;
     options.argv = {(prefix / "bin/morvane").string(), "--help"};
-    options.environment = ChildProcess::environmentWith(
-        {{"LC_ALL", std::nullopt}, {"LC_MESSAGES", std::nullopt}, {"LANG", "C.UTF-8"},
-         {"LANGUAGE", "fr"}});
+    options.environment = ChildProcess::environmentWith({{"LC_ALL", std::nullopt},
+                                                         {"LC_MESSAGES", std::nullopt},
+                                                         {"LANG", "C.UTF-8"},
+                                                         {"LANGUAGE", "fr"}});
     options.outputFile = folder.file("help.txt").string();
     options.errorFile = folder.file("help.err").string();
     ChildProcess help(options);
