@@ -4,11 +4,11 @@
     /usr/bin/python3 tools/translations.py update      # after changing a text in English
     /usr/bin/python3 tools/translations.py add LANG    # a new language, e.g. it or pt_PT
 
-`update` extracts every text to translate into the templates, po/morvane.pot (the program's
-messages, the desktop entry and the AppStream metadata) and po/man/morvane.6.pot (the man page),
-then merges the templates into each language's po/LANG.po and po/man/LANG.po. `add` makes both
-files for a new language from the templates and lists it in po/LINGUAS. The tests check that the
-committed templates are what `update` makes.
+`update` extracts every text to translate into the templates, po/morvane.pot (the program's and
+the launcher's messages, the desktop entry and the AppStream metadata) and po/man/morvane.6.pot
+(the man page), then merges the templates into each language's po/LANG.po and po/man/LANG.po.
+`add` makes both files for a new language from the templates and lists it in po/LINGUAS. The
+tests check that the committed templates are what `update` makes.
 """
 
 import os
@@ -27,6 +27,7 @@ ID = "io.github.morvane.morvane"
 DESKTOP = os.path.join("packaging", ID + ".desktop.in")
 METAINFO = os.path.join("packaging", ID + ".metainfo.xml.in")
 MAN_PAGE = os.path.join("packaging", "morvane.6.in")
+LAUNCHER = os.path.join("packaging", "morvane.sh.in")
 ITS_RULES = "/usr/share/gettext/its/metainfo.its"
 BUGS = "morvane@example.org"
 
@@ -63,11 +64,14 @@ def makeTemplate(output):
         metainfo = os.path.join(scratch, "metainfo.pot")
         run(["xgettext", *common, "--language=C++", "--keyword=_", "--keyword=N_",
              "-o", program, *sources()])
+        launcher = os.path.join(scratch, "launcher.pot")
+        run(["xgettext", *common, "--language=Shell", "-k", "--keyword=warn",
+             "--flag=warn:1:c-format", "-o", launcher, LAUNCHER])
         # The name stays Morvane in every language; the rest of the entry is for the reader.
         run(["xgettext", *common, "--language=Desktop", "-k", "--keyword=GenericName",
              "--keyword=Comment", "--keyword=Keywords", "-o", desktop, DESKTOP])
         run(["xgettext", *common, f"--its={ITS_RULES}", "-o", metainfo, METAINFO])
-        run(["msgcat", "--use-first", "-o", output, program, desktop, metainfo])
+        run(["msgcat", "--use-first", "-o", output, program, launcher, desktop, metainfo])
 
 
 def updateMan(root):

@@ -159,6 +159,15 @@ class Translations(unittest.TestCase):
                                      rf'(?m)^\.TH MORVANE 6 \d{{4}}-\d\d-\d\d "morvane {re.escape(VERSION)}"',
                                      "filled in as the English page is")
 
+    def test_the_launcher_says_its_own_words_in_the_players_language_too(self):
+        environment = {k: v for k, v in os.environ.items()
+                       if not k.startswith("LC_") and k not in ("LANG", "LANGUAGE")}
+        result = run([unpacked("/usr/games/morvane")],
+                     env=dict(environment, HOME="home", LANG="C.UTF-8", LANGUAGE="fr"))
+        self.assertEqual(result.returncode, 1)
+        self.assertEqual(result.stderr, "morvane: HOME n'est pas un chemin absolu (home) : "
+                                        "pas de dossier où garder le record\n")
+
     def test_the_unpacked_command_answers_in_each_language(self):
         environment = {k: v for k, v in os.environ.items()
                        if not k.startswith("LC_") and k not in ("LANG", "LANGUAGE")}
