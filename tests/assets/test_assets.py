@@ -3,6 +3,8 @@ font that fits the status bar."""
 
 import os
 import re
+import shutil
+import subprocess
 import sys
 import xml.etree.ElementTree as ElementTree
 import tempfile
@@ -201,6 +203,20 @@ class ScalableIcon(unittest.TestCase):
                 expected = f"#{red:02x}{green:02x}{blue:02x}" if alpha else None
                 self.assertIn(alpha, (0, 255), (x, y))
                 self.assertEqual(squares.get((x, y)), expected, (x, y))
+
+
+    def test_a_renderer_draws_it_pixel_for_pixel_as_the_icons_at_whole_multiples(self):
+        renderer = shutil.which("rsvg-convert")
+        self.assertIsNotNone(renderer, "rsvg-convert is missing: scripts/test installs librsvg2-bin")
+        with tempfile.TemporaryDirectory() as folder:
+            for size in [32, 64, 128, 256]:
+                with self.subTest(size=size):
+                    drawn = os.path.join(folder, f"{size}.png")
+                    subprocess.run([renderer, "-w", str(size), "-h", str(size), "-o", drawn,
+                                    os.path.join(ASSETS, "icons/scalable.svg")], check=True)
+                    with Image.open(drawn) as image:
+                        rendered = image.convert("RGBA").tobytes()
+                    self.assertEqual(rendered, picture(f"icons/{size}.png").convert("RGBA").tobytes())
 
 
 class StartScreenHitRectangles(unittest.TestCase):
