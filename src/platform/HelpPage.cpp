@@ -1,6 +1,5 @@
 #include "HelpPage.h"
 
-#include <cctype>
 #include <cstdlib>
 #include <unistd.h>
 
@@ -37,8 +36,9 @@ bool isLanguageName(const std::string& name) {
     auto letters = [](const std::string& part) {
         if (part.empty())
             return false;
-        for (unsigned char c : part) {
-            if (!std::isalpha(c))
+        // ASCII letters only: the player's locale may count other bytes as letters.
+        for (char c : part) {
+            if (!((c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z')))
                 return false;
         }
         return true;

@@ -41,6 +41,7 @@ TEST(HelpPage, theLocaleChoosesAShippedPageOrTheEnglishOne) {
         {"_FR", "Readme.htm"},
         {"fr_FR_x", "Readme.htm"},
         {"FR", "Readme.htm"},
+        {"fr\xc3\xa9_FR", "Readme.htm"},
     };
     for (const auto& c : cases)
         EXPECT_EQ(helpPageFor(c.locale), c.page) << '"' << c.locale << '"';
