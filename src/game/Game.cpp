@@ -2,6 +2,7 @@
 
 #include "Console.h"
 #include "DisplayLoss.h"
+#include "Translate.h"
 
 #include <allegro5/allegro_image.h>
 #include <allegro5/allegro_primitives.h>
@@ -37,7 +38,7 @@ bool Game::startLibrary() {
     // Before the library's connection to the display, whose errors must not end in exit().
     watchDisplay();
     if (!al_init()) {
-        std::fputs("morvane: cannot start the Allegro library\n", stderr);
+        std::fprintf(stderr, "morvane: %s\n", _("cannot start the Allegro library"));
         return false;
     }
     al_init_image_addon();

@@ -1,4 +1,5 @@
 #include "Game.h"
+#include "Translate.h"
 
 #include <algorithm>
 #include <atomic>
@@ -7,6 +8,7 @@
 #include <cstdio>
 #include <cstring>
 #include <fcntl.h>
+#include <string>
 #include <sys/file.h>
 #include <sys/stat.h>
 #include <unistd.h>
@@ -44,12 +46,21 @@ void merge(const unsigned char (&bytes)[recordSize], std::size_t count, std::int
     value = static_cast<std::int32_t>(merged);
 }
 
+// Why the record cannot be used at all.
+enum class Unusable { link, notAFile };
+
 // Says once in the run that the record cannot be used at all, naming the file and why.
-void warnUnusable(const char* why) {
+void warnUnusable(Unusable why) {
     static std::atomic<bool> warned{false};
-    if (!warned.exchange(true))
-        std::fprintf(stderr, "morvane: \"%s\" %s, so the record is neither read nor saved\n",
-                     recordFileName, why);
+    if (warned.exchange(true))
+        return;
+    const std::string line =
+        why == Unusable::link
+            ? formatted(_("\"%s\" is a symbolic link, so the record is neither read nor saved"),
+                        recordFileName)
+            : formatted(_("\"%s\" is not a regular file, so the record is neither read nor saved"),
+                        recordFileName);
+    std::fprintf(stderr, "morvane: %s\n", line.c_str());
 }
 
 // How an open of the record went.
@@ -63,11 +74,11 @@ Opened openRecord(int access, int& fd) {
     fd = open(recordFileName, access | O_CREAT | O_NOFOLLOW | O_NONBLOCK | O_CLOEXEC, 0644);
     if (fd < 0) {
         if (errno == ELOOP) {
-            warnUnusable("is a symbolic link");
+            warnUnusable(Unusable::link);
             return Opened::unusable;
         }
         if (errno == EISDIR) {
-            warnUnusable("is not a regular file");
+            warnUnusable(Unusable::notAFile);
             return Opened::unusable;
         }
         return Opened::failed;
@@ -76,7 +87,7 @@ Opened openRecord(int access, int& fd) {
     if (fstat(fd, &file) != 0 || !S_ISREG(file.st_mode)) {
         close(fd);
         fd = -1;
-        warnUnusable("is not a regular file");
+        warnUnusable(Unusable::notAFile);
         return Opened::unusable;
     }
     return Opened::yes;
@@ -152,8 +163,10 @@ bool overwrite(int fd, std::int32_t score) {
 }
 
 void reportUnsaved(int error) {
-    std::fprintf(stderr, "morvane: cannot save the record in \"%s\": %s\n", recordFileName,
-                 std::strerror(error));
+    std::fprintf(
+        stderr, "morvane: %s\n",
+        formatted(_("cannot save the record in \"%s\": %s"), recordFileName, std::strerror(error))
+            .c_str());
 }
 
 // Reads the stored record into `stored` and writes `score` over it when it is better, holding

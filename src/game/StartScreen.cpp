@@ -1,6 +1,7 @@
 #include "Game.h"
 
 #include "Desktop.h"
+#include "HelpPage.h"
 
 namespace {
 
@@ -64,6 +65,6 @@ int Game::clickLoop() {
         if (startButton.contains(x, y))
             return speed;
         if (helpHotspot.contains(x, y))
-            openDocument("Readme.htm");
+            openDocument(helpPage());
     }
 }

@@ -1,6 +1,7 @@
 #include "Game.h"
 #include "Options.h"
 #include "Process.h"
+#include "Translate.h"
 
 #include <iostream>
 
@@ -8,6 +9,7 @@ int main(int argc, char* argv[]) {
     prepareProcess();
     if (outputWasClosed())
         std::cout.setstate(std::ios::badbit);
+    startTranslations(MORVANE_LOCALE_FROM_PROGRAM);
     Options options;
     if (std::optional<int> status = options.parse(argc, argv, std::cout, std::cerr))
         return *status;

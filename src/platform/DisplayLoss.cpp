@@ -1,27 +1,33 @@
 #include "DisplayLoss.h"
 
+#include "Translate.h"
+
 #include <X11/Xlib.h>
 #include <atomic>
+#include <string>
 #include <unistd.h>
 
 namespace {
 
 std::atomic<void (*)()> lastWordsBeforeExit{nullptr};
+// Translated when the handlers are set, as the handlers themselves may only write.
+std::string connectionLostMessage;
+std::string windowLostMessage;
 
 // Says what ended the game, after the last words, and leaves at once. Xlib's own handlers call
 // exit(), whose shutdown of the library then waits for ever on a lock the failing call holds, or
 // ends in std::terminate for a thread still running: nothing of the process's shutdown may run.
-template <std::size_t length> [[noreturn]] void leave(const char (&message)[length]) {
+[[noreturn]] void leave(const std::string& message) {
     if (void (*lastWords)() = lastWordsBeforeExit)
         lastWords();
-    if (write(STDERR_FILENO, message, length - 1) < 0) {
+    if (write(STDERR_FILENO, message.data(), message.size()) < 0) {
         // Nobody to tell; the status says it.
     }
     _exit(1);
 }
 
 int onConnectionLost(Display*) {
-    leave("morvane: lost the connection to the display\n");
+    leave(connectionLostMessage);
 }
 
 // A request the X server refused. Once the window is open every request is about the window or
@@ -31,13 +37,16 @@ int onConnectionLost(Display*) {
 // opens, or the game says it cannot.
 int onRequestRefused(Display*, XErrorEvent*) {
     if (lastWordsBeforeExit)
-        leave("morvane: lost the window\n");
+        leave(windowLostMessage);
     return 0;
 }
 
 } // namespace
 
 void watchDisplay() {
+    connectionLostMessage =
+        std::string("morvane: ") + _("lost the connection to the display") + "\n";
+    windowLostMessage = std::string("morvane: ") + _("lost the window") + "\n";
     XSetIOErrorHandler(onConnectionLost);
     XSetErrorHandler(onRequestRefused);
 }
