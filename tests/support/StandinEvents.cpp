@@ -37,7 +37,7 @@ struct Scripted {
     // A tick of a burst: its place in it, from 1, and how long the timer was stopped before.
     int inBurst = 0;
     double stopped = 0;
-    double waited = 0;            // how long a tick waits in the queue before it is taken
+    double waited = 0;              // how long a tick waits in the queue before it is taken
     std::function<void()> action{}; // what the test does at this point of the script
 };
 
