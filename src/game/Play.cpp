@@ -48,6 +48,15 @@ GameEnd Game::play(int speed) {
                 return GameEnd::toStartScreen;
             }
             break;
+        case InputEvent::Kind::steer:
+            // A pad's direction acts as the arrow key of that direction.
+            resume(round);
+            round.requestedDirection = event.direction;
+            break;
+        case InputEvent::Kind::press:   // any button of a pad acts as Space
+        case InputEvent::Kind::padGone: // a player without the controls needs the game held
+            pause(round);
+            break;
         case InputEvent::Kind::click:
         case InputEvent::Kind::other:
             break;
