@@ -79,7 +79,7 @@ InputEvent Input::padMeaningOf(const ALLEGRO_EVENT& event) {
         meaning.kind = InputEvent::Kind::press;
         break;
     case PadAnswer::Kind::gone:
-        meaning.kind = InputEvent::Kind::padGone;
+        meaning.kind = InputEvent::Kind::unplug;
         break;
     case PadAnswer::Kind::nothing:
         break;

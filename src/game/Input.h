@@ -12,15 +12,15 @@ class Window;
 // What the screens are told by one wait, in the game's own terms.
 struct InputEvent {
     enum class Kind {
-        close,   // the window's close button, or a session signal: the program should end
-        redraw,  // the window was uncovered or resized: draw the screen again
-        key,     // a key went down: `key` says which
-        click,   // a mouse button went down: `at` is the game pixel, nothing on the border
-        tick,    // the running game's timer ticked
-        steer,   // a pad's d-pad or stick was pushed to a new direction: `direction` says which
-        press,   // a button of a pad went down, whichever it was
-        padGone, // a pad went away: unplugged, its battery dead
-        other,   // anything else: a key going up, a repeat, the mouse moving
+        close,  // the window's close button, or a session signal: the program should end
+        redraw, // the window was uncovered or resized: draw the screen again
+        key,    // a key went down: `key` says which
+        click,  // a mouse button went down: `at` is the game pixel, nothing on the border
+        tick,   // the running game's timer ticked
+        steer,  // a pad's d-pad or stick was pushed to a new direction: `direction` says which
+        press,  // a button of a pad went down, whichever it was
+        unplug, // a pad went away: unplugged, its battery dead
+        other,  // anything else: a key going up, a repeat, the mouse moving
     };
     Kind kind = Kind::other;
     int key = 0;                 // the library's key code, for a key

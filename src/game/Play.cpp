@@ -53,8 +53,8 @@ GameEnd Game::play(int speed) {
             resume(round);
             round.requestedDirection = event.direction;
             break;
-        case InputEvent::Kind::press:   // any button of a pad acts as Space
-        case InputEvent::Kind::padGone: // a player without the controls needs the game held
+        case InputEvent::Kind::press:  // any button of a pad acts as Space
+        case InputEvent::Kind::unplug: // a player without the controls needs the game held
             pause(round);
             break;
         case InputEvent::Kind::click:
