@@ -54,6 +54,26 @@ record.</td></tr>
 is saved, then the program ends.</td></tr>
 </table>
 
+<h2>Playing with a gamepad</h2>
+<p>A gamepad works beside the keyboard and the mouse, and so do several; one plugged in while the
+game runs is found within a second or so.</p>
+<table>
+<tr><th>On the pad</th><th>During a game</th><th>On the start screen</th></tr>
+<tr><td>the d-pad or the left stick</td><td>Steer, as the arrow keys do; a new direction also
+ends a pause.</td><td>Left and right choose the next slower or faster speed; up and down do
+nothing.</td></tr>
+<tr><td>any button</td><td>Pause, as <kbd>Space</kbd> does.</td><td>Start the game, as
+<b>START</b> does.</td></tr>
+</table>
+<p>The stick counts once it is pushed more than half way and is let go only when it comes back
+under three tenths of the way, so a stick resting near the edge does not jitter. When it points between
+two directions, the one it is pushed further towards wins. Triggers and the second stick do
+nothing. Unplugging the pad during a game, or its battery dying, pauses the game. A button
+pressed while the last game's result is still showing does not start the next game: the start
+screen comes first.</p>
+<p>Some pads report their d-pad only as four buttons, not as a hat; the game gets nothing from
+such a d-pad, so steer with the stick instead.</p>
+
 <h2>Food and colours</h2>
 <p>One piece of food lies on the board at a time. Food comes in six colours
 (<span class="swatch" style="background:#ff0000"></span>

@@ -28,6 +28,13 @@ Keys during a game:
   R           back to the start screen at once, without keeping the score
   Escape      end the game and the program; the record is saved
 
+With a gamepad:
+  d-pad or left stick  steer, as the arrow keys do; on the start screen, left
+                       and right choose the speed
+  any button           pause; on the start screen, START
+  A pad unplugged during a game pauses it. A d-pad that the system reports
+  only as buttons, not as a hat, does not steer; use the stick.
+
 The best score is kept in the file record.mvr:
   the installed game    ~/.local/share/morvane/record.mvr
                         ($XDG_DATA_HOME/morvane/record.mvr when XDG_DATA_HOME is set)
