@@ -2,6 +2,7 @@
 
 #include "Console.h"
 #include "DisplayLoss.h"
+#include "Translate.h"
 
 #include <allegro5/allegro_image.h>
 #include <allegro5/allegro_primitives.h>
@@ -32,7 +33,7 @@ bool Game::init() {
 
 bool Game::startLibrary() {
     if (!al_init()) {
-        std::fputs("morvane: cannot start the Allegro library\n", stderr);
+        std::fprintf(stderr, "morvane: %s\n", _("cannot start the Allegro library"));
         return false;
     }
     al_init_image_addon();

@@ -4,6 +4,8 @@
 #include "Window.h"
 #include "MapColor.h"
 
+#include "Translate.h"
+
 #include <allegro5/allegro_primitives.h>
 
 #include <cstdio>
@@ -17,8 +19,10 @@ bool Window::open() {
     al_set_new_display_flags(ALLEGRO_WINDOWED | ALLEGRO_RESIZABLE | ALLEGRO_GENERATE_EXPOSE_EVENTS);
     display = al_create_display(board::width * scale, board::height * scale);
     if (!display) {
-        std::fprintf(stderr, "morvane: cannot open the %dx%d window; is DISPLAY set?\n",
-                     board::width * scale, board::height * scale);
+        std::fprintf(stderr, "morvane: %s\n",
+                     formatted(_("cannot open the %dx%d window; is DISPLAY set?"),
+                               board::width * scale, board::height * scale)
+                         .c_str());
         return false;
     }
     return true;
@@ -55,11 +59,14 @@ int Window::scaleThatFits() const {
     const int fits = Viewport::largestScaleWithin(width, height);
     if (requestedScale <= fits)
         return requestedScale;
-    std::fprintf(stderr,
-                 "morvane: --scale %d makes a %dx%d window, larger than the %dx%d screen; "
-                 "using --scale %d\n",
-                 requestedScale, board::width * requestedScale, board::height * requestedScale,
-                 width, height, fits);
+    // TRANSLATORS: the numbers are the asked scale, the window's width and height it makes, the
+    // screen's width and height, and the scale used instead.
+    std::fprintf(stderr, "morvane: %s\n",
+                 formatted(_("--scale %d makes a %dx%d window, larger than the %dx%d screen; "
+                             "using --scale %d"),
+                           requestedScale, board::width * requestedScale,
+                           board::height * requestedScale, width, height, fits)
+                     .c_str());
     return fits;
 }
 

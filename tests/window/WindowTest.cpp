@@ -29,6 +29,8 @@ void WindowTest::launch(
         // Keeps the renderer's caches out of the real home folder.
         {"XDG_CACHE_HOME", folder_.file("cache").string()},
         {"MESA_SHADER_CACHE_DISABLE", "true"},
+        // The game speaks English here, whatever language the machine running the tests speaks.
+        {"LC_ALL", "C"},
     };
     changes.insert(changes.end(), environment.begin(), environment.end());
     ChildProcess::Options options;
