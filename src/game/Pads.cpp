@@ -63,10 +63,11 @@ void Pads::findPads() {
         pad.handle = al_get_joystick(i);
         if (!pad.handle)
             continue;
-        pad.sticks = al_get_joystick_num_sticks(pad.handle);
-        for (int stick = 0; stick < pad.sticks && pad.dpad < 0; ++stick)
+        const int sticks = al_get_joystick_num_sticks(pad.handle);
+        for (int stick = 0; stick < sticks && pad.dpad < 0; ++stick)
             if (al_get_joystick_stick_flags(pad.handle, stick) & ALLEGRO_JOYFLAG_DIGITAL)
                 pad.dpad = stick;
+        pad.stickSteers = sticks > 0 && al_get_joystick_num_axes(pad.handle, 0) >= 2;
         if (const Pad* known = padOf(pad.handle)) {
             pad.digital = known->digital;
             pad.analogue = known->analogue;
@@ -96,15 +97,16 @@ Pads::Pad* Pads::padOf(const ALLEGRO_JOYSTICK* handle) {
 }
 
 // Only the d-pad and stick 0 steer: the library pairs the other axes in their code order, so
-// stick 1 is usually a trigger resting at -1 with a second stick's first axis.
+// stick 1 is usually a trigger resting at -1 with a second stick's first axis, and an axis the
+// library takes for a throttle is a stick of its own, with one axis.
 PadAnswer Pads::moved(const ALLEGRO_JOYSTICK_EVENT& event) {
     PadAnswer answer;
     Pad* pad = padOf(event.id);
     if (!pad || event.axis < 0 || event.axis > 1)
         return answer;
-    Stick* stick = event.stick == pad->dpad ? &pad->digital
-                   : event.stick == 0       ? &pad->analogue
-                                            : nullptr;
+    Stick* stick = event.stick == pad->dpad               ? &pad->digital
+                   : event.stick == 0 && pad->stickSteers ? &pad->analogue
+                                                          : nullptr;
     if (stick && stick->move(event.axis, event.pos)) {
         answer.kind = PadAnswer::Kind::steer;
         answer.direction = stick->held;

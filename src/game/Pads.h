@@ -51,9 +51,9 @@ class Pads {
     };
     struct Pad {
         ALLEGRO_JOYSTICK* handle = nullptr;
-        int dpad = -1; // the first digital stick, -1 when it has none
-        int sticks = 0;
-        Stick digital, analogue; // the d-pad's state and stick 0's
+        int dpad = -1;            // the first digital stick, -1 when it has none
+        bool stickSteers = false; // stick 0 has two axes: not a lone trigger
+        Stick digital, analogue;  // the d-pad's state and stick 0's
     };
 
     // Fetches every pad's handle and layout again, keeping where the sticks of a pad still

@@ -27,6 +27,8 @@ const standin::PadLayout eightAxisPad{{{analogue, 2}, {analogue, 2}, {analogue, 
 constexpr int dpadOfEightAxisPad = 3;
 // A cheap pad: one stick and four buttons.
 const standin::PadLayout stickPad{{{analogue, 2}}, 4};
+// A pad whose first axis is one the library takes for a throttle, a stick of one axis.
+const standin::PadLayout throttleFirstPad{{{analogue, 1}, {analogue, 2}, {digital, 2}}, 8};
 // A pad whose d-pad comes second, after its one stick.
 const standin::PadLayout dpadSecondPad{{{analogue, 2}, {digital, 2}}, 6};
 
@@ -101,6 +103,7 @@ TEST_F(Pad, theDpadAndTheFirstStickSteerPastTheDeadZoneAndTheLargerAxisDecides) 
         std::vector<Move> moves;
         Cell next; // the head after the tick that follows the moves, from (180, 180) going up or
                    // (170, 190) going left
+        const standin::PadLayout* layout = &eightAxisPad;
     };
     const int up = ALLEGRO_KEY_UP, left = ALLEGRO_KEY_LEFT;
     const Cell goesLeft{170, 180}, goesRight{190, 180}, goesOnUp{180, 170};
@@ -135,12 +138,18 @@ TEST_F(Pad, theDpadAndTheFirstStickSteerPastTheDeadZoneAndTheLargerAxisDecides) 
          up,
          {{1, 0, -1}, {1, 1, 0.9f}, {2, 0, -0.9f}, {2, 1, 1}},
          goesOnUp},
+        {"a throttle taken for stick 0 does not steer",
+         up,
+         {{0, 0, -1}},
+         goesOnUp,
+         &throttleFirstPad},
+        {"the d-pad after the throttle does", up, {{2, 0, -1}}, goesLeft, &throttleFirstPad},
         {"right while going left is a reversal, dropped", left, {{d, 0, 1}}, goesOnLeft},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
         standin::reset();
-        const int pad = standin::connectPad(eightAxisPad);
+        const int pad = standin::connectPad(*c.layout);
         startGameAt(10);
         standin::keyDown(c.goingKey);
         standin::ticks(1);
