@@ -60,8 +60,8 @@ void Game::drawSpeedChoice(int speed) {
 
 int Game::clickLoop() {
     int speed = firstSpeed;
-    // A pad's press that waited in the queue while the last game's end picture showed, or from
-    // before this screen showed, answers nothing here: the player has not seen it yet.
+    // What a pad sent before this screen showed (it waited in the queue while the last game's
+    // end picture showed, say) answers nothing here: the player had not seen the screen yet.
     const double shownAt = input.now();
     for (;;) {
         const InputEvent event = input.wait();
