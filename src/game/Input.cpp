@@ -21,6 +21,7 @@ void Input::endAtOnceOnSessionEnd() {
 void Input::installDevices() {
     haveMouse = al_install_mouse();
     haveKeyboard = al_install_keyboard();
+    pads.install();
 }
 
 bool Input::createQueue() {
@@ -40,6 +41,8 @@ void Input::listenToDevices() {
     al_register_event_source(queue, window.eventSource());
     if (haveMouse)
         al_register_event_source(queue, al_get_mouse_event_source());
+    if (pads.installed())
+        al_register_event_source(queue, pads.eventSource());
 }
 
 void Input::listenForSessionEnd() {
@@ -71,7 +74,30 @@ InputEvent Input::wait() {
     al_wait_for_event(queue, &event);
     if (event.type == ALLEGRO_EVENT_DISPLAY_RESIZE)
         window.acknowledgeResize();
+    if (Pads::sends(event.type))
+        return padMeaningOf(event);
     return meaningOf(event);
+}
+
+InputEvent Input::padMeaningOf(const ALLEGRO_EVENT& event) {
+    const PadAnswer answer = pads.meaningOf(event);
+    InputEvent meaning;
+    meaning.time = event.any.timestamp;
+    switch (answer.kind) {
+    case PadAnswer::Kind::steer:
+        meaning.kind = InputEvent::Kind::steer;
+        meaning.direction = answer.direction;
+        break;
+    case PadAnswer::Kind::press:
+        meaning.kind = InputEvent::Kind::press;
+        break;
+    case PadAnswer::Kind::gone:
+        meaning.kind = InputEvent::Kind::unplug;
+        break;
+    case PadAnswer::Kind::nothing:
+        break;
+    }
+    return meaning;
 }
 
 InputEvent Input::meaningOf(const ALLEGRO_EVENT& event) const {

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "Pads.h"
 #include "Viewport.h"
 
 #include <allegro5/allegro.h>
@@ -17,17 +18,21 @@ struct InputEvent {
         click,     // a mouse button went down: `at` is the game pixel, nothing on the border
         tick,      // the running game's timer ticked, on time
         continued, // the process was stopped and has been continued (Ctrl-Z, then fg)
+        steer,     // a pad's d-pad or stick was pushed to a new direction: `direction` says which
+        press,     // a button of a pad went down, whichever it was
+        unplug,    // a pad went away: unplugged, its battery dead
         other,     // anything else: a key going up, a repeat, the mouse moving, a stale tick
     };
     Kind kind = Kind::other;
     int key = 0;                 // the library's key code, for a key
     std::optional<GamePoint> at; // for a click
+    int direction = 0;           // one of the board's directions, for steer
     double time = 0;             // when it happened, in the library's seconds
 };
 
-// Everything that reaches the game from outside: the keyboard, the mouse, the window, the
-// session's signals and the game's timer, through one event queue. The only code that creates
-// the queue, registers its sources and waits on it.
+// Everything that reaches the game from outside: the keyboard, the mouse, the gamepads, the
+// window, the session's signals and the game's timer, through one event queue. The only code that
+// creates the queue, registers its sources and waits on it.
 class Input {
   public:
     explicit Input(Window& window) : window(window) {}
@@ -38,11 +43,12 @@ class Input {
     // The first step of all, before the display is reached: one that does not answer would
     // otherwise hold the program for ever with the signals blocked.
     void endAtOnceOnSessionEnd();
-    // Installs the mouse and the keyboard; a device that cannot be installed is done without.
+    // Installs the mouse, the keyboard and the pads' driver; a device that cannot be installed is
+    // done without, the pads without a word.
     void installDevices();
     // Creates the one event queue; false, with one line on the standard error, when it cannot.
     bool createQueue();
-    // Lets the queue hear the keyboard, the window and the mouse, those that were installed.
+    // Lets the queue hear the keyboard, the window, the mouse and the pads, those installed.
     void listenToDevices();
     // Lets the session's signals reach the queue, as requests to close, and the process's
     // continuing after a stop.
@@ -54,6 +60,8 @@ class Input {
 
     // Waits as long as it takes for the next event. A resize is acknowledged before it is told.
     InputEvent wait();
+    // The library's clock now, in the seconds events are stamped with.
+    double now() const { return al_get_time(); }
 
     // Destroys the queue, if there is one.
     void closeQueue();
@@ -66,10 +74,13 @@ class Input {
     InputEvent meaningOf(const ALLEGRO_EVENT& event) const;
     // Whether a tick of the game's timer comes too late to be played (see Input.cpp).
     bool isStale(const ALLEGRO_TIMER_EVENT& tick) const;
+    // What a pad's event means to the game.
+    InputEvent padMeaningOf(const ALLEGRO_EVENT& event);
 
     Window& window;
     bool haveMouse = false;
     bool haveKeyboard = false;
+    Pads pads;
     ALLEGRO_EVENT_QUEUE* queue = nullptr;
     ALLEGRO_EVENT_SOURCE sessionEnd{}; // the session's signals, fed from their own thread
     bool hearingSessionEnd = false;

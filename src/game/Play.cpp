@@ -53,8 +53,14 @@ GameEnd Game::play(int speed) {
                 return GameEnd::toStartScreen;
             }
             break;
-        case InputEvent::Kind::continued:
-            // Back from a stop (Ctrl-Z, then fg), the player may not even be looking.
+        case InputEvent::Kind::steer:
+            // A pad's direction acts as the arrow key of that direction.
+            resume(round);
+            round.requestedDirection = event.direction;
+            break;
+        case InputEvent::Kind::continued: // back from a stop, the player may not even be looking
+        case InputEvent::Kind::press:     // any button of a pad acts as Space
+        case InputEvent::Kind::unplug:    // a player without the controls needs the game held
             pause(round);
             break;
         case InputEvent::Kind::click:

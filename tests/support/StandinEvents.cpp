@@ -26,7 +26,8 @@ enum class Kind {
     continued,
     action,
     expose,
-    resize
+    resize,
+    pad
 };
 
 struct Scripted {
@@ -39,16 +40,20 @@ struct Scripted {
     double stopped = 0;
     double waited = 0;              // how long a tick waits in the queue before it is taken
     std::function<void()> action{}; // what the test does at this point of the script
+    standin::detail::PadEvent padEvent = nullptr; // a pad's event, served by the pads' stand-in
+    std::string text = {};                        // a pad event's description
+    double earlier = 0;                           // how long before it is served it happened
 };
 
-// The stand-in's clock, in seconds, as al_get_time tells it: the time the latest tick was made,
-// plus how long that tick waited in the queue.
-double clockNow = 0;
+// How long the latest tick waited in the queue before it was taken, on top of the library's
+// clock, when al_get_time is asked right after it.
 double clockWaited = 0;
 
 std::deque<Scripted> script;
 std::vector<std::string> droppedEvents;
 int closesAfterScript = 0;
+double libraryClock = 0; // the library's clock, moved by al_rest and by the timer's ticks
+double nextEarlier = 0;  // how early the next scripted event is stamped
 
 // An event the program emitted from a user event source, waiting to be served.
 struct Emitted {
@@ -92,6 +97,8 @@ std::string describe(const Scripted& event) {
         return "expose";
     case Kind::resize:
         return "resize " + std::to_string(event.a) + "x" + std::to_string(event.b);
+    case Kind::pad:
+        return event.text;
     }
     return "?";
 }
@@ -119,6 +126,7 @@ const ALLEGRO_EVENT_SOURCE* sourceOf(const Scripted& event) {
     case Kind::signal:
     case Kind::continued:
     case Kind::action:
+    case Kind::pad:
         break;
     }
     return nullptr;
@@ -156,11 +164,11 @@ void fill(const Scripted& event, const ALLEGRO_EVENT_SOURCE* source, ALLEGRO_EVE
         out.timer.count = ++timer->count;
         // The library makes a burst's ticks at one moment, each with how late it is.
         if (event.inBurst == 0)
-            clockNow += timer->period;
+            libraryClock += timer->period;
         else if (event.inBurst == 1)
-            clockNow += event.stopped;
+            libraryClock += event.stopped;
         clockWaited = event.waited;
-        out.timer.timestamp = clockNow;
+        out.timer.timestamp = libraryClock;
         out.timer.error =
             event.inBurst == 0 ? 0 : std::max(0.0, event.stopped - event.inBurst * timer->period);
         break;
@@ -171,6 +179,7 @@ void fill(const Scripted& event, const ALLEGRO_EVENT_SOURCE* source, ALLEGRO_EVE
     case Kind::signal:
     case Kind::continued:
     case Kind::action:
+    case Kind::pad:
         break;
     case Kind::expose:
         out.type = ALLEGRO_EVENT_DISPLAY_EXPOSE;
@@ -186,10 +195,20 @@ void fill(const Scripted& event, const ALLEGRO_EVENT_SOURCE* source, ALLEGRO_EVE
         break;
     }
     out.any.source = const_cast<ALLEGRO_EVENT_SOURCE*>(source);
+    if (event.kind != Kind::tick) {
+        out.any.timestamp = libraryClock - event.earlier;
+        clockWaited = 0;
+    }
+}
+
+void push(Scripted event) {
+    event.earlier = nextEarlier;
+    nextEarlier = 0;
+    script.push_back(std::move(event));
 }
 
 void add(Kind kind, int a = 0, int b = 0, unsigned button = 0) {
-    script.push_back(Scripted{kind, a, b, button});
+    push(Scripted{kind, a, b, button});
 }
 
 } // namespace
@@ -227,7 +246,11 @@ void resize(int width, int height) {
     resize(width, height, width, height);
 }
 void resize(int width, int height, int windowWidth, int windowHeight) {
-    script.push_back(Scripted{Kind::resize, width, height, 0, windowWidth, windowHeight});
+    push(Scripted{Kind::resize, width, height, 0, windowWidth, windowHeight});
+}
+
+void stampEarlier(double seconds) {
+    nextEarlier = seconds;
 }
 
 void ticks(int count) {
@@ -240,7 +263,7 @@ void burst(int count, double stopped) {
         Scripted tick{Kind::tick};
         tick.inBurst = i + 1;
         tick.stopped = stopped;
-        script.push_back(tick);
+        push(tick);
     }
 }
 
@@ -248,7 +271,7 @@ void lateTicks(int count, double waited) {
     for (int i = 0; i < count; ++i) {
         Scripted tick{Kind::tick};
         tick.waited = waited;
-        script.push_back(tick);
+        push(tick);
     }
 }
 
@@ -259,7 +282,7 @@ void continued() {
 void meanwhile(std::function<void()> action) {
     Scripted step{Kind::action};
     step.action = std::move(action);
-    script.push_back(step);
+    push(std::move(step));
 }
 
 void loseDisplay(std::function<void()> then) {
@@ -275,13 +298,25 @@ std::vector<std::string> dropped() {
 }
 
 namespace detail {
+void scriptPadEvent(PadEvent serve, const std::string& description) {
+    Scripted event{Kind::pad};
+    event.padEvent = std::move(serve);
+    event.text = description;
+    push(std::move(event));
+}
+
+double now() {
+    return libraryClock;
+}
+
 void resetScript() {
+    libraryClock = 0;
+    nextEarlier = 0;
     script.clear();
     droppedEvents.clear();
     closesAfterScript = 0;
     emitted.clear();
     delivering.clear();
-    clockNow = 0;
     clockWaited = 0;
 }
 } // namespace detail
@@ -300,6 +335,8 @@ void al_register_event_source(ALLEGRO_EVENT_QUEUE* queue, ALLEGRO_EVENT_SOURCE* 
         what = "keyboard";
     else if (source == standin::detail::mouseSource())
         what = "mouse";
+    else if (source == standin::detail::joystickSource())
+        what = "joystick";
     else if (ALLEGRO_DISPLAY* display = standin::detail::liveDisplay();
              display && source == &display->source)
         what = "display";
@@ -361,14 +398,23 @@ void al_wait_for_event(ALLEGRO_EVENT_QUEUE* queue, ALLEGRO_EVENT* ret_event) {
             next.action();
             continue;
         }
-        const ALLEGRO_EVENT_SOURCE* source = sourceOf(next);
+        ALLEGRO_EVENT padEvent{};
+        const ALLEGRO_EVENT_SOURCE* source =
+            next.kind == Kind::pad ? next.padEvent(padEvent) : sourceOf(next);
         const auto& registered = queue->sources;
         if (!source ||
             std::find(registered.begin(), registered.end(), source) == registered.end()) {
             droppedEvents.push_back(describe(next));
             continue;
         }
-        fill(next, source, *ret_event);
+        if (next.kind == Kind::pad) {
+            *ret_event = padEvent;
+            ret_event->any.source = const_cast<ALLEGRO_EVENT_SOURCE*>(source);
+            ret_event->any.timestamp = libraryClock - next.earlier;
+            clockWaited = 0;
+        } else {
+            fill(next, source, *ret_event);
+        }
         record("al_wait_for_event", {}, describe(next));
         return;
     }
@@ -388,10 +434,11 @@ bool al_emit_user_event(ALLEGRO_EVENT_SOURCE* source, ALLEGRO_EVENT* event,
     return true;
 }
 
-double al_get_time(void) {
-    return clockNow + clockWaited;
-}
-
 void al_rest(double seconds) {
     record("al_rest", {seconds});
+    libraryClock += seconds;
+}
+
+double al_get_time(void) {
+    return libraryClock + clockWaited;
 }
