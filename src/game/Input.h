@@ -11,12 +11,14 @@ class Window;
 // What the screens are told by one wait, in the game's own terms.
 struct InputEvent {
     enum class Kind {
-        close,  // the window's close button, or a session signal: the program should end
-        redraw, // the window was uncovered or resized: draw the screen again
-        key,    // a key went down: `key` says which
-        click,  // a mouse button went down: `at` is the game pixel, nothing on the border
-        tick,   // the running game's timer ticked
-        other,  // anything else: a key going up, a repeat, the mouse moving
+        close,     // the window's close button, or a session signal: the program should end
+        redraw,    // the window was uncovered or resized: draw the screen again
+        key,       // a key went down: `key` says which
+        click,     // a mouse button went down: `at` is the game pixel, nothing on the border
+        tick,      // the running game's timer ticked
+        focusLost, // the window lost the keyboard's focus, or was minimised
+        focusBack, // the window has the focus again; the keys held meanwhile are forgotten
+        other,     // anything else: a key going up, a repeat, the mouse moving
     };
     Kind kind = Kind::other;
     int key = 0;                 // the library's key code, for a key
@@ -46,7 +48,8 @@ class Input {
     void listenToTimer(ALLEGRO_TIMER* timer);
     void forgetTimer() { timerSource = nullptr; }
 
-    // Waits as long as it takes for the next event. A resize is acknowledged before it is told.
+    // Waits as long as it takes for the next event. A resize is acknowledged before it is told,
+    // and the keyboard's state is cleared when the focus comes back.
     InputEvent wait();
 
     // Destroys the queue, if there is one.

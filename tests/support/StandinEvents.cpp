@@ -24,7 +24,9 @@ enum class Kind {
     close,
     signal,
     expose,
-    resize
+    resize,
+    focusIn,
+    focusOut
 };
 
 struct Scripted {
@@ -75,6 +77,10 @@ std::string describe(const Scripted& event) {
         return "expose";
     case Kind::resize:
         return "resize " + std::to_string(event.a) + "x" + std::to_string(event.b);
+    case Kind::focusIn:
+        return "focus in";
+    case Kind::focusOut:
+        return "focus out";
     }
     return "?";
 }
@@ -95,7 +101,9 @@ const ALLEGRO_EVENT_SOURCE* sourceOf(const Scripted& event) {
     }
     case Kind::close:
     case Kind::expose:
-    case Kind::resize: {
+    case Kind::resize:
+    case Kind::focusIn:
+    case Kind::focusOut: {
         ALLEGRO_DISPLAY* display = standin::detail::liveDisplay();
         return display ? &display->source : nullptr;
     }
@@ -155,6 +163,11 @@ void fill(const Scripted& event, const ALLEGRO_EVENT_SOURCE* source, ALLEGRO_EVE
         display->windowWidth = event.c;
         display->windowHeight = event.d;
         break;
+    case Kind::focusIn:
+    case Kind::focusOut:
+        out.type = event.kind == Kind::focusIn ? ALLEGRO_EVENT_DISPLAY_SWITCH_IN
+                                               : ALLEGRO_EVENT_DISPLAY_SWITCH_OUT;
+        break;
     }
     out.any.source = const_cast<ALLEGRO_EVENT_SOURCE*>(source);
 }
@@ -193,6 +206,12 @@ void sessionSignal() {
 }
 void expose() {
     add(Kind::expose);
+}
+void focusIn() {
+    add(Kind::focusIn);
+}
+void focusOut() {
+    add(Kind::focusOut);
 }
 void resize(int width, int height) {
     resize(width, height, width, height);
