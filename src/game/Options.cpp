@@ -9,7 +9,7 @@
 
 namespace {
 
-constexpr const char* helpText = R"(Usage: morvane [--scale N]
+constexpr const char* helpText = R"(Usage: morvane [--scale N] [--fullscreen | --window]
        morvane --help | --version
 
 A snake game in one window: choose a speed with the mouse, then steer the snake with
@@ -17,7 +17,12 @@ the arrow keys for five minutes, eat to grow and score, and beat your record.
 
 Options:
   --scale N, --scale=N  open the window N times its size of 360 x 400 pixels,
-                        N a whole number from 1 to 8 (default 1)
+                        N a whole number from 1 to 8 (default: the size the
+                        window had when the game last ended, or the desktop's
+                        own scale on the first run)
+  --fullscreen          open the game full screen
+  --window              open the game in a window
+                        (default for both: as when the game last ended)
   --help                show this help and exit
   --version             show the version and exit
 
@@ -27,6 +32,9 @@ Keys during a game:
   F1          pause and open the help page
   R           back to the start screen at once, without keeping the score
   Escape      end the game and the program; the record is saved
+
+Whether the window was full screen and its size are remembered in
+  $XDG_CONFIG_HOME/morvane/settings (~/.config/morvane/settings by default).
 
 The best score is kept in the file record.mvr:
   the installed game    ~/.local/share/morvane/record.mvr
@@ -74,8 +82,15 @@ std::optional<int> Options::parse(int argc, const char* const* argv, std::ostrea
             return answer(out, err, helpText);
         if (argument == "--version")
             return answer(out, err, std::string("morvane ") + gameVersion + "\n");
-        if (name == "--help" || name == "--version")
-            return refuse(err, "option '" + name + "' takes no value");
+        if (name == "--help" || name == "--version" || name == "--fullscreen" ||
+            name == "--window") {
+            if (hasValue)
+                return refuse(err, "option '" + name + "' takes no value");
+        }
+        if (argument == "--fullscreen" || argument == "--window") {
+            fullScreen = argument == "--fullscreen";
+            continue;
+        }
         if (name == "--scale") {
             if (!hasValue && i + 1 == argc)
                 return refuse(err, "option '--scale' needs a value, " + scaleWanted);
@@ -85,6 +100,7 @@ std::optional<int> Options::parse(int argc, const char* const* argv, std::ostrea
                 return refuse(err,
                               "option '--scale' takes " + scaleWanted + ", not '" + value + "'");
             scale = *chosen;
+            scaleGiven = true;
         } else if (argument.size() > 1 && argument.front() == '-') {
             return refuse(err, "unknown option '" + argument + "'");
         } else {

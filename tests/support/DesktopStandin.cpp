@@ -1,7 +1,8 @@
 // Stand-ins for the desktop layer: the help page's opening and the final key press are recorded
 // in the same log as the library's calls, so a test sees them in order with the drawing. The
 // session signals' watcher is kept for the event script's signals to call; the loss of the
-// display never happens here.
+// display never happens here. What the X desktop says (its scale, the window's full screen) is
+// what the test set with the stand-in's display functions.
 
 #include "AllegroStandin.h"
 #include "StandinState.h"
@@ -10,6 +11,7 @@
 #include "Desktop.h"
 #include "DisplayLoss.h"
 #include "SessionSignals.h"
+#include "XDesktop.h"
 
 void openDocument(const std::string& fileName) {
     standin::Call call;
@@ -33,3 +35,11 @@ void stopWatchingSessionSignals() {
 }
 
 void whenDisplayLost(void (*)()) {}
+
+int desktopScale() {
+    return standin::detail::desktopScale();
+}
+
+std::optional<bool> isShownFullScreen(unsigned long) {
+    return standin::detail::shownFullScreen();
+}

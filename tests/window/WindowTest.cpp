@@ -29,6 +29,8 @@ void WindowTest::launch(
         // Keeps the renderer's caches out of the real home folder.
         {"XDG_CACHE_HOME", folder_.file("cache").string()},
         {"MESA_SHADER_CACHE_DISABLE", "true"},
+        // Keeps the window's remembered size and full screen to this test.
+        {"XDG_CONFIG_HOME", folder_.file("config").string()},
     };
     changes.insert(changes.end(), environment.begin(), environment.end());
     ChildProcess::Options options;
