@@ -147,8 +147,8 @@ RememberedWindow Settings::read(std::ostream& err) {
     const std::string path = *where + "/" + fileName;
     const std::optional<std::string> text = readFile(path);
     if (!text) {
-        // The first run has no file yet.
-        if (errno != ENOENT)
+        // The first run has no file yet, and maybe no folder.
+        if (errno != ENOENT && errno != ENOTDIR)
             err << "morvane: cannot read the settings in \"" << path
                 << "\": " << std::strerror(errno) << "; using the default window\n";
         return {};
