@@ -48,8 +48,16 @@ void Window::fitGame() {
     // and ticks that queued meanwhile would step a game for nothing. Where no window manager
     // answers, the window stays as it is and the game is laid out in that.
     if (plan.fullScreen)
-        al_set_display_flag(display, ALLEGRO_FULLSCREEN_WINDOW, true);
+        goFullScreen();
     layOut();
+}
+
+void Window::goFullScreen() {
+    al_set_display_flag(display, ALLEGRO_FULLSCREEN_WINDOW, true);
+    // The renderer takes the window's new size only at the next flip: until then it would draw
+    // into the old size's corner. The flip shows black, not what was on the screen there.
+    al_clear_to_color(mapColor(colors::black));
+    al_flip_display();
 }
 
 void Window::layOut() {

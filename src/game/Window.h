@@ -69,6 +69,8 @@ class Window {
     int scaleThatFits(int scale, bool asked) const;
     // The size of the monitor the window opens on; nothing when it cannot be asked.
     std::optional<WindowSize> monitorSize() const;
+    // Asks for full screen, and lets the renderer take the size it gives.
+    void goFullScreen();
     // Lays the game out in the window at the display's own size.
     void layOut();
     // Sets the magnifying transform and the clipping to the game's part of the window.

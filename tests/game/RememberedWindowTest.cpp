@@ -133,9 +133,11 @@ TEST_F(RememberedWindowTest, fullScreenIsAskedOnceBeforeAnythingIsDrawnAndRememb
     const auto asked = std::find(log.begin(), log.end(), "al_set_display_flag FULLSCREEN_WINDOW 1");
     ASSERT_NE(asked, log.end());
     EXPECT_EQ(std::count(log.begin(), log.end(), *asked), 1);
-    // Laid out at the monitor's size, 3840 x 2160: scale 5, centred, before the start picture.
-    EXPECT_EQ(*(asked + 1), "al_use_transform 5 5 1020 80");
-    EXPECT_EQ(*(asked + 2), "al_set_clipping_rectangle 1020 80 1800 2000");
+    // A black flip, so that the renderer takes the new size; then laid out at the monitor's
+    // size, 3840 x 2160: scale 5, centred, before the start picture.
+    const std::vector<std::string> next(asked + 1, asked + 5);
+    EXPECT_EQ(next, (std::vector<std::string>{"clear 0 0 0", "flip", "al_use_transform 5 5 1020 80",
+                                              "al_set_clipping_rectangle 1020 80 1800 2000"}));
     EXPECT_LT(asked - log.begin(),
               std::find(log.begin(), log.end(), bitmapAt("start.png", 0, 0)) - log.begin());
     EXPECT_EQ(created(), "al_create_display 360 400") << "its size as a window, to come back to";
