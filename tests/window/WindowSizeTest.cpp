@@ -192,3 +192,139 @@ TEST_F(WindowSize, aCoveredWindowShowsWhatItShowedOnceUncoveredOnTheStartScreenA
     window().close();
     EXPECT_EQ(waitForExit(5s), 0) << errors();
 }
+
+namespace {
+
+// What the game remembers of its window between runs.
+std::string settingsOf(const PlayFolder& folder) {
+    return PlayFolder::read(folder.file("config") / "morvane" / "settings");
+}
+
+// Waits until the window is `width` x `height`; false when it does not get there in time.
+bool waitForSize(GameWindow& window, int width, int height, std::chrono::milliseconds timeout) {
+    const auto deadline = std::chrono::steady_clock::now() + timeout;
+    while (window.width() != width || window.height() != height) {
+        if (std::chrono::steady_clock::now() > deadline)
+            return false;
+        std::this_thread::sleep_for(20ms);
+    }
+    return true;
+}
+
+} // namespace
+
+TEST_F(WindowSize, fullScreenCoversTheScreenWithTheGameCentredAtTheLargestWholeScale) {
+    startWindowManager();
+    arguments = {"--fullscreen"};
+    start();
+    ASSERT_TRUE(waitForSize(window(), 1600, 1600, 5s))
+        << window().width() << "x" << window().height();
+    // 1600 x 1600 holds the game 4 times: 1440 x 1600, 80 pixels of black each side.
+    const Layout four{4, 80, 0};
+    ASSERT_EQ(waitForScaledScreen(startScreen(), four, 5s), "");
+
+    // The buttons are where the picture shows them.
+    window().click(four.windowX(270), four.windowY(214)); // the 20 button's last pixel
+    EXPECT_EQ(waitForScaledScreen(startScreen(20), four, 3s), "");
+    window().click(four.windowX(238), four.windowY(253));
+    const Frame frame = waitForFrame(
+        [&](const Frame& f) {
+            return f.at(four.windowX(0), four.windowY(0)) == barColour &&
+                   f.at(four.windowX(0), four.windowY(30)) == clearColour;
+        },
+        5s);
+    EXPECT_EQ(scaledDifferences(frame, unknownFrame(), four), "");
+    window().close();
+    EXPECT_EQ(waitForExit(5s), 0) << errors();
+    EXPECT_EQ(errors(), "");
+    EXPECT_NE(settingsOf(folder()).find("fullscreen = yes"), std::string::npos)
+        << settingsOf(folder());
+
+    // The next start opens full screen again; --window opens a window of the game's size.
+    arguments = {};
+    start();
+    EXPECT_TRUE(waitForSize(window(), 1600, 1600, 5s));
+    EXPECT_EQ(waitForScaledScreen(startScreen(), four, 5s), "");
+    window().close();
+    EXPECT_EQ(waitForExit(5s), 0) << errors();
+    arguments = {"--window"};
+    start();
+    ASSERT_EQ(waitForScreen(startScreen(), 5s), "");
+    EXPECT_EQ(window().width(), windowWidth);
+    window().close();
+    EXPECT_EQ(waitForExit(5s), 0) << errors();
+    EXPECT_NE(settingsOf(folder()).find("fullscreen = no"), std::string::npos);
+}
+
+TEST_F(WindowSize, theSizeAWindowEndedAtIsTheSizeTheNextStartOpensAt) {
+    startWindowManager();
+    start();
+    ASSERT_EQ(waitForScreen(startScreen(), 5s), "");
+    window().resize(1000, 900);
+    ASSERT_TRUE(waitForSize(window(), 1000, 900, 3s));
+    const Layout two{2, 140, 50};
+    ASSERT_EQ(waitForScaledScreen(startScreen(), two, 3s), "");
+    window().close();
+    ASSERT_EQ(waitForExit(5s), 0) << errors();
+
+    start();
+    EXPECT_EQ(window().width(), 1000);
+    EXPECT_EQ(window().height(), 900);
+    EXPECT_EQ(waitForScaledScreen(startScreen(), two, 5s), "");
+    window().close();
+    ASSERT_EQ(waitForExit(5s), 0) << errors();
+
+    // --scale wins for its run, and is what is remembered then.
+    arguments = {"--scale", "3"};
+    start();
+    EXPECT_EQ(window().width(), 3 * windowWidth);
+    EXPECT_EQ(waitForScaledScreen(startScreen(), Layout{3, 0, 0}, 5s), "");
+    window().close();
+    ASSERT_EQ(waitForExit(5s), 0) << errors();
+    arguments = {};
+    start();
+    EXPECT_EQ(window().width(), 3 * windowWidth);
+    EXPECT_EQ(window().height(), 3 * windowHeight);
+    EXPECT_EQ(waitForScaledScreen(startScreen(), Layout{3, 0, 0}, 5s), "");
+    window().close();
+    EXPECT_EQ(waitForExit(5s), 0) << errors();
+    EXPECT_EQ(errors(), "");
+}
+
+TEST_F(WindowSize, theDesktopsScaleSetsTheFirstSize) {
+    startWindowManager();
+    struct Case {
+        const char* gdkScale;
+        const char* resources;
+        int scale;
+    };
+    const Case cases[] = {
+        {"2", "", 2},
+        {nullptr, "Xft.dpi:\t192\n", 2},
+        {nullptr, "Xft.dpi:\t96\n", 1},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.gdkScale ? c.gdkScale : c.resources);
+        std::filesystem::remove_all(folder().file("config"));
+        window().setResources(c.resources);
+        start({{"GDK_SCALE", c.gdkScale ? std::optional<std::string>(c.gdkScale) : std::nullopt}});
+        EXPECT_EQ(window().width(), c.scale * windowWidth);
+        EXPECT_EQ(window().height(), c.scale * windowHeight);
+        EXPECT_EQ(waitForScaledScreen(startScreen(), Layout{c.scale, 0, 0}, 5s), "");
+        window().close();
+        EXPECT_EQ(waitForExit(5s), 0) << errors();
+    }
+}
+
+TEST_F(WindowSize, withoutAWindowManagerFullScreenDoesNotHangAndTheGamePlays) {
+    arguments = {"--fullscreen"};
+    const auto started = std::chrono::steady_clock::now();
+    start();
+    ASSERT_EQ(waitForScreen(startScreen(), 5s), "") << "the window as it was, 360 x 400";
+    EXPECT_LT(std::chrono::steady_clock::now() - started, 4s);
+    clickStart();
+    EXPECT_TRUE(isGameFrame(waitForGameFrame()));
+    window().close();
+    EXPECT_EQ(waitForExit(5s), 0) << errors();
+    EXPECT_EQ(errors(), "");
+}

@@ -16,7 +16,12 @@ WindowTest::~WindowTest() {
     // The game goes before the connection and the server it draws on.
     game_.reset();
     window_.reset();
+    manager_.reset();
     screen_.reset();
+}
+
+void WindowTest::startWindowManager() {
+    manager_ = std::make_unique<WindowManager>(screen_->displayName(), folder_.root().string());
 }
 
 void WindowTest::launch(
