@@ -3,6 +3,7 @@
 #include "Console.h"
 #include "DisplayLoss.h"
 #include "Settings.h"
+#include "Translate.h"
 
 #include <allegro5/allegro_image.h>
 #include <allegro5/allegro_primitives.h>
@@ -34,7 +35,7 @@ bool Game::init() {
 
 bool Game::startLibrary() {
     if (!al_init()) {
-        std::fputs("morvane: cannot start the Allegro library\n", stderr);
+        std::fprintf(stderr, "morvane: %s\n", _("cannot start the Allegro library"));
         return false;
     }
     al_init_image_addon();

@@ -4,6 +4,7 @@
 #include "Input.h"
 
 #include "SessionSignals.h"
+#include "Translate.h"
 #include "Window.h"
 
 #include <cstdio>
@@ -24,7 +25,7 @@ bool Input::createQueue() {
     queue = al_create_event_queue();
     if (!queue) {
         // Nothing could reach the game: no key, click, tick or close button.
-        std::fputs("morvane: cannot create the event queue\n", stderr);
+        std::fprintf(stderr, "morvane: %s\n", _("cannot create the event queue"));
         return false;
     }
     return true;

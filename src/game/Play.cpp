@@ -3,6 +3,8 @@
 #include "Round.h"
 
 #include "Desktop.h"
+#include "HelpPage.h"
+#include "Translate.h"
 
 #include <allegro5/allegro_primitives.h>
 
@@ -64,7 +66,7 @@ GameEnd Game::play(int speed) {
 bool Game::startGame(Round& round) {
     if (!timer.create(1.0 / round.speed, input)) {
         // A game without its clock cannot run; the start screen comes back instead.
-        std::fputs("morvane: cannot create the game's timer\n", stderr);
+        std::fprintf(stderr, "morvane: %s\n", _("cannot create the game's timer"));
         return false;
     }
     round.acrescimo = acrescimoFor(round.speed);
@@ -89,7 +91,7 @@ bool Game::handleKey(int keycode, Round& round, GameEnd& end) {
         return true;
     case ALLEGRO_KEY_F1:
         pause(round);
-        openDocument("Readme.htm");
+        openDocument(helpPage());
         return false;
     case ALLEGRO_KEY_ESCAPE:
         quit();

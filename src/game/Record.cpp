@@ -1,4 +1,5 @@
 #include "Game.h"
+#include "Translate.h"
 
 #include <algorithm>
 #include <atomic>
@@ -98,8 +99,10 @@ void storeScore(std::int32_t score) {
         error = errno;
     }
     if (!stored)
-        std::fprintf(stderr, "morvane: cannot save the record in \"%s\": %s\n", recordFileName,
-                     std::strerror(error));
+        std::fprintf(stderr, "morvane: %s\n",
+                     formatted(_("cannot save the record in \"%s\": %s"), recordFileName,
+                               std::strerror(error))
+                         .c_str());
 }
 
 // The running game's score and the record it started from, for saveOnLostDisplay, which runs on

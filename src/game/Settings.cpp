@@ -3,6 +3,8 @@
 
 #include "Settings.h"
 
+#include "Translate.h"
+
 #include <cerrno>
 #include <charconv>
 #include <cstdlib>
@@ -147,16 +149,22 @@ RememberedWindow Settings::read(std::ostream& err) {
     const std::string path = *where + "/" + fileName;
     const std::optional<std::string> text = readFile(path);
     if (!text) {
+        const int error = errno;
         // The first run has no file yet, and maybe no folder.
-        if (errno != ENOENT && errno != ENOTDIR)
-            err << "morvane: cannot read the settings in \"" << path
-                << "\": " << std::strerror(errno) << "; using the default window\n";
+        // TRANSLATORS: the file's path, then why it cannot be read.
+        if (error != ENOENT && error != ENOTDIR)
+            err << "morvane: "
+                << formatted(_("cannot read the settings in \"%s\": %s; using the default window"),
+                             path.c_str(), std::strerror(error))
+                << "\n";
         return {};
     }
     const std::optional<RememberedWindow> window = parse(*text);
     if (!window) {
-        err << "morvane: the settings in \"" << path
-            << "\" are damaged; using the default window\n";
+        err << "morvane: "
+            << formatted(_("the settings in \"%s\" are damaged; using the default window"),
+                         path.c_str())
+            << "\n";
         return {};
     }
     return *window;
@@ -165,14 +173,18 @@ RememberedWindow Settings::read(std::ostream& err) {
 bool Settings::write(const RememberedWindow& window, std::ostream& err) {
     const std::optional<std::string> where = folder();
     if (!where) {
-        err << "morvane: HOME is not an absolute path, so the window's size cannot be "
-               "remembered\n";
+        err << "morvane: "
+            << _("HOME is not an absolute path, so the window's size cannot be remembered") << "\n";
         return false;
     }
     const std::string path = *where + "/" + fileName;
     if (makeFolders(*where) && replaceFile(path, format(window)))
         return true;
-    err << "morvane: cannot save the settings in \"" << path << "\": " << std::strerror(errno)
+    const int error = errno;
+    // TRANSLATORS: the file's path, then why it cannot be written.
+    err << "morvane: "
+        << formatted(_("cannot save the settings in \"%s\": %s"), path.c_str(),
+                     std::strerror(error))
         << "\n";
     return false;
 }

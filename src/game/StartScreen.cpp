@@ -1,6 +1,7 @@
 #include "Game.h"
 
 #include "Desktop.h"
+#include "HelpPage.h"
 
 namespace {
 
@@ -66,6 +67,6 @@ int Game::clickLoop() {
         if (startButton.contains(x, y))
             return speed;
         if (helpHotspot.contains(x, y))
-            openDocument("Readme.htm");
+            openDocument(helpPage());
     }
 }

@@ -7,6 +7,8 @@
 
 #include "XDesktop.h"
 
+#include "Translate.h"
+
 #include <allegro5/allegro_primitives.h>
 
 #include <algorithm>
@@ -25,8 +27,10 @@ bool Window::open() {
     al_set_new_display_flags(ALLEGRO_WINDOWED | ALLEGRO_RESIZABLE | ALLEGRO_GENERATE_EXPOSE_EVENTS);
     display = al_create_display(windowed.width, windowed.height);
     if (!display) {
-        std::fprintf(stderr, "morvane: cannot open the %dx%d window; is DISPLAY set?\n",
-                     windowed.width, windowed.height);
+        std::fprintf(stderr, "morvane: %s\n",
+                     formatted(_("cannot open the %dx%d window; is DISPLAY set?"), windowed.width,
+                               windowed.height)
+                         .c_str());
         return false;
     }
     return true;
@@ -100,12 +104,16 @@ int Window::scaleThatFits(int scale, bool asked) const {
     const int fits = Viewport::largestScaleWithin(monitor->width, monitor->height);
     if (scale <= fits)
         return scale;
+    // The desktop's own scale is made to fit without a word: the player asked for nothing.
     if (asked)
-        std::fprintf(stderr,
-                     "morvane: --scale %d makes a %dx%d window, larger than the %dx%d screen; "
-                     "using --scale %d\n",
-                     scale, board::width * scale, board::height * scale, monitor->width,
-                     monitor->height, fits);
+        // TRANSLATORS: the numbers are the asked scale, the window's width and height it makes,
+        // the screen's width and height, and the scale used instead.
+        std::fprintf(stderr, "morvane: %s\n",
+                     formatted(_("--scale %d makes a %dx%d window, larger than the %dx%d screen; "
+                                 "using --scale %d"),
+                               scale, board::width * scale, board::height * scale, monitor->width,
+                               monitor->height, fits)
+                         .c_str());
     return fits;
 }
 

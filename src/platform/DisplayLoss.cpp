@@ -1,19 +1,22 @@
 #include "DisplayLoss.h"
 
+#include "Translate.h"
+
 #include <X11/Xlib.h>
 #include <unistd.h>
 
 namespace {
 
 void (*lastWordsBeforeExit)() = nullptr;
+// Translated when the handler is set, as the handler itself may only write.
+std::string lostMessage;
 
 // Xlib's own handler calls exit(), whose shutdown of the library then waits for ever on the
 // main thread; this one leaves at once instead.
 int onConnectionLost(Display*) {
     if (lastWordsBeforeExit)
         lastWordsBeforeExit();
-    static const char message[] = "morvane: lost the connection to the display\n";
-    if (write(STDERR_FILENO, message, sizeof message - 1) < 0) {
+    if (write(STDERR_FILENO, lostMessage.data(), lostMessage.size()) < 0) {
         // Nobody to tell; the status says it.
     }
     _exit(1);
@@ -23,5 +26,6 @@ int onConnectionLost(Display*) {
 
 void whenDisplayLost(void (*lastWords)()) {
     lastWordsBeforeExit = lastWords;
+    lostMessage = std::string("morvane: ") + _("lost the connection to the display") + "\n";
     XSetIOErrorHandler(onConnectionLost);
 }

@@ -118,3 +118,14 @@ TEST_F(Launcher, theGamesOptionIsPassedOnAndTheGamePlaysFromTheDataFolder) {
     EXPECT_EQ(fs::read_symlink(data() / "start.png"),
               fs::canonical(folder().file("prefix/share/morvane/start.png")));
 }
+
+TEST_F(Launcher, fullScreenAndWindowArePlayedFromTheDataFolderToo) {
+    for (const char* option : {"--window", "--fullscreen"}) {
+        SCOPED_TRACE(option);
+        fs::remove_all(data());
+        fs::path withOption =
+            script(folder(), std::string("with") + option, launcher().string() + " " + option);
+        EXPECT_EQ(playAndClose(withOption), 0) << errors();
+        EXPECT_TRUE(fs::is_regular_file(data() / "record.mvr")) << "the game ran in its folder";
+    }
+}

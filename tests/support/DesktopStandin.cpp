@@ -10,6 +10,7 @@
 #include "Console.h"
 #include "Desktop.h"
 #include "DisplayLoss.h"
+#include "HelpPage.h"
 #include "SessionSignals.h"
 #include "XDesktop.h"
 
@@ -18,6 +19,12 @@ void openDocument(const std::string& fileName) {
     call.name = "openDocument";
     call.text = fileName;
     standin::calls().push_back(call);
+}
+
+// Which page the player's language picks is the platform tests' and the real window's concern;
+// here it is always the English page, whatever language the machine running the tests speaks.
+std::string helpPage() {
+    return "Readme.htm";
 }
 
 void pauseConsole() {

@@ -36,6 +36,8 @@ void WindowTest::launch(
         {"MESA_SHADER_CACHE_DISABLE", "true"},
         // Keeps the window's remembered size and full screen to this test.
         {"XDG_CONFIG_HOME", folder_.file("config").string()},
+        // The game speaks English here, whatever language the machine running the tests speaks.
+        {"LC_ALL", "C"},
     };
     changes.insert(changes.end(), environment.begin(), environment.end());
     ChildProcess::Options options;
