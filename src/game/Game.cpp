@@ -68,12 +68,13 @@ void Game::release() {
 namespace {
 
 // The command line first, then what the last run left; the desktop's scale when neither says.
+// A scale asked for is a window of that size, unless full screen is asked for too.
 WindowPlan planFor(const WindowRequest& request, const RememberedWindow& remembered) {
     WindowPlan plan;
     plan.scale = request.scale;
     if (remembered.hasSize())
         plan.size = WindowSize{remembered.width, remembered.height};
-    plan.fullScreen = request.fullScreen.value_or(remembered.fullScreen);
+    plan.fullScreen = request.fullScreen.value_or(!request.scale && remembered.fullScreen);
     return plan;
 }
 

@@ -147,10 +147,21 @@ TEST_F(RememberedWindowTest, fullScreenIsAskedOnceBeforeAnythingIsDrawnAndRememb
     standin::reset();
     EXPECT_EQ(runWith({}), 0);
     EXPECT_EQ(standin::callsNamed("al_set_display_flag FULLSCREEN_WINDOW").size(), 1u);
+    // A scale asked for is a window of that size; with --fullscreen too, the size to come back to.
+    standin::reset();
+    EXPECT_EQ(runWith(scaled(2)), 0);
+    EXPECT_TRUE(standin::callsNamed("al_set_display_flag FULLSCREEN_WINDOW").empty());
+    EXPECT_EQ(remembered(), (RememberedWindow{false, 720, 800}));
+    standin::reset();
+    WindowRequest both = scaled(3);
+    both.fullScreen = true;
+    EXPECT_EQ(runWith(both), 0);
+    EXPECT_EQ(created(), "al_create_display 1080 1200");
+    EXPECT_EQ(remembered(), (RememberedWindow{true, 1080, 1200}));
     standin::reset();
     EXPECT_EQ(runWith(fullScreen(false)), 0);
     EXPECT_TRUE(standin::callsNamed("al_set_display_flag FULLSCREEN_WINDOW").empty());
-    EXPECT_EQ(remembered(), (RememberedWindow{false, 360, 400}));
+    EXPECT_EQ(remembered(), (RememberedWindow{false, 1080, 1200}));
 }
 
 TEST_F(RememberedWindowTest, whatTheWindowManagerDidIsWhatIsRemembered) {

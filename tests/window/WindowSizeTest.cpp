@@ -328,3 +328,41 @@ TEST_F(WindowSize, withoutAWindowManagerFullScreenDoesNotHangAndTheGamePlays) {
     EXPECT_EQ(waitForExit(5s), 0) << errors();
     EXPECT_EQ(errors(), "");
 }
+
+TEST_F(WindowSize, aWindowSmallerThanTheGameShowsItWholeShrunkAndItsButtonsStillWork) {
+    // Without a window manager nothing keeps the window to its smallest size, as some
+    // compositors do not.
+    start();
+    ASSERT_EQ(waitForScreen(startScreen(), 5s), "");
+    window().resize(200, 150);
+    ASSERT_TRUE(waitForSize(window(), 200, 150, 3s));
+    // The game at 150 / 400 of its size: 135 x 150, from x = 32, black on either side.
+    const auto shown = [](int gameX, int gameY) {
+        return std::pair<int, int>{32 + gameX * 3 / 8, gameY * 3 / 8};
+    };
+    const Frame start = waitForFrame(
+        [](const Frame& f) {
+            return f.width() == 200 && f.at(10, 75) == black && f.at(190, 75) == black &&
+                   f.at(100, 75) != black;
+        },
+        3s);
+    EXPECT_EQ(start.at(10, 75), black);
+    EXPECT_EQ(start.at(190, 75), black);
+    EXPECT_EQ(start.count(black, {0, 0, 31, 150}), 31 * 150) << "the left border";
+    EXPECT_EQ(start.count(black, {168, 0, 200, 150}), 32 * 150) << "the right border";
+
+    const auto [startX, startY] = shown(238, 253);
+    window().click(startX, startY);
+    const auto [barX, barY] = shown(250, 3);
+    const auto [fieldX, fieldY] = shown(250, 300);
+    const Frame game = waitForFrame(
+        [&](const Frame& f) {
+            return f.width() == 200 && f.at(barX, barY) == barColour &&
+                   f.at(fieldX, fieldY) == clearColour;
+        },
+        5s);
+    EXPECT_EQ(game.at(barX, barY), barColour) << "a game runs: the start button was hit";
+    EXPECT_EQ(game.at(fieldX, fieldY), clearColour);
+    window().close();
+    EXPECT_EQ(waitForExit(5s), 0) << errors();
+}
