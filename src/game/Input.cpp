@@ -19,6 +19,7 @@ constexpr ALLEGRO_EVENT_TYPE sessionEndEvent = ALLEGRO_GET_EVENT_TYPE('M', 'r', 
 void Input::installDevices() {
     haveMouse = al_install_mouse();
     haveKeyboard = al_install_keyboard();
+    pads.install();
 }
 
 bool Input::createQueue() {
@@ -38,6 +39,8 @@ void Input::listenToDevices() {
     al_register_event_source(queue, window.eventSource());
     if (haveMouse)
         al_register_event_source(queue, al_get_mouse_event_source());
+    if (pads.installed())
+        al_register_event_source(queue, pads.eventSource());
 }
 
 void Input::listenForSessionEnd() {
@@ -66,7 +69,30 @@ InputEvent Input::wait() {
     // and its next press would come only as a repeat: the first arrow after coming back lost.
     if (event.type == ALLEGRO_EVENT_DISPLAY_SWITCH_IN && haveKeyboard)
         al_clear_keyboard_state(event.display.source);
+    if (Pads::sends(event.type))
+        return padMeaningOf(event);
     return meaningOf(event);
+}
+
+InputEvent Input::padMeaningOf(const ALLEGRO_EVENT& event) {
+    const PadAnswer answer = pads.meaningOf(event);
+    InputEvent meaning;
+    meaning.time = event.any.timestamp;
+    switch (answer.kind) {
+    case PadAnswer::Kind::steer:
+        meaning.kind = InputEvent::Kind::steer;
+        meaning.direction = answer.direction;
+        break;
+    case PadAnswer::Kind::press:
+        meaning.kind = InputEvent::Kind::press;
+        break;
+    case PadAnswer::Kind::gone:
+        meaning.kind = InputEvent::Kind::unplug;
+        break;
+    case PadAnswer::Kind::nothing:
+        break;
+    }
+    return meaning;
 }
 
 InputEvent Input::meaningOf(const ALLEGRO_EVENT& event) const {

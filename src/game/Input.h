@@ -1,5 +1,6 @@
 #pragma once
 
+#include "Pads.h"
 #include "Viewport.h"
 
 #include <allegro5/allegro.h>
@@ -16,6 +17,9 @@ struct InputEvent {
         key,       // a key went down: `key` says which
         click,     // a mouse button went down: `at` is the game pixel, nothing on the border
         tick,      // the running game's timer ticked
+        steer,     // a pad's d-pad or stick was pushed to a new direction: `direction` says which
+        press,     // a button of a pad went down, whichever it was
+        unplug,    // a pad went away: unplugged, its battery dead
         focusLost, // the window lost the keyboard's focus, or was minimised
         focusBack, // the window has the focus again; the keys held meanwhile are forgotten
         other,     // anything else: a key going up, a repeat, the mouse moving
@@ -23,23 +27,25 @@ struct InputEvent {
     Kind kind = Kind::other;
     int key = 0;                 // the library's key code, for a key
     std::optional<GamePoint> at; // for a click
+    int direction = 0;           // one of the board's directions, for steer
     double time = 0;             // when it happened, in the library's seconds
 };
 
-// Everything that reaches the game from outside: the keyboard, the mouse, the window, the
-// session's signals and the game's timer, through one event queue. The only code that creates
-// the queue, registers its sources and waits on it.
+// Everything that reaches the game from outside: the keyboard, the mouse, the gamepads, the
+// window, the session's signals and the game's timer, through one event queue. The only code that
+// creates the queue, registers its sources and waits on it.
 class Input {
   public:
     explicit Input(Window& window) : window(window) {}
     Input(const Input&) = delete;
     Input& operator=(const Input&) = delete;
 
-    // Installs the mouse and the keyboard; a device that cannot be installed is done without.
+    // Installs the mouse, the keyboard and the pads' driver; a device that cannot be installed is
+    // done without, the pads without a word.
     void installDevices();
     // Creates the one event queue; false, with one line on the standard error, when it cannot.
     bool createQueue();
-    // Lets the queue hear the keyboard, the window and the mouse, those that were installed.
+    // Lets the queue hear the keyboard, the window, the mouse and the pads, those installed.
     void listenToDevices();
     // Lets the session's signals reach the queue, as requests to close.
     void listenForSessionEnd();
@@ -51,6 +57,8 @@ class Input {
     // Waits as long as it takes for the next event. A resize is acknowledged before it is told,
     // and the keyboard's state is cleared when the focus comes back.
     InputEvent wait();
+    // The library's clock now, in the seconds events are stamped with.
+    double now() const { return al_get_time(); }
 
     // Destroys the queue, if there is one.
     void closeQueue();
@@ -60,10 +68,13 @@ class Input {
   private:
     // What a library event means to the game.
     InputEvent meaningOf(const ALLEGRO_EVENT& event) const;
+    // What a pad's event means to the game.
+    InputEvent padMeaningOf(const ALLEGRO_EVENT& event);
 
     Window& window;
     bool haveMouse = false;
     bool haveKeyboard = false;
+    Pads pads;
     ALLEGRO_EVENT_QUEUE* queue = nullptr;
     ALLEGRO_EVENT_SOURCE sessionEnd{}; // the session's signals, fed from their own thread
     bool hearingSessionEnd = false;

@@ -37,6 +37,13 @@ constexpr const char* helpParagraphs[] = {
        "  F1          pause and open the help page\n"
        "  R           back to the start screen at once, without keeping the score\n"
        "  Escape      end the game and the program; the record is saved\n"),
+    // TRANSLATORS: "d-pad" is the pad's cross of four arrows; START is the start screen's button.
+    N_("With a gamepad:\n"
+       "  d-pad or left stick  steer, as the arrow keys do; on the start screen, left\n"
+       "                       and right choose the speed\n"
+       "  any button           pause; on the start screen, START\n"
+       "  A pad unplugged during a game pauses it. A d-pad that the system reports\n"
+       "  only as buttons, not as a hat, does not steer; use the stick.\n"),
     // TRANSLATORS: keep the file and folder names and XDG_DATA_HOME as they are.
     N_("The best score is kept in the file record.mvr:\n"
        "  the installed game    ~/.local/share/morvane/record.mvr\n"

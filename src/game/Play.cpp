@@ -50,6 +50,15 @@ GameEnd Game::play(int speed) {
                 return GameEnd::toStartScreen;
             }
             break;
+        case InputEvent::Kind::steer:
+            // A pad's direction acts as the arrow key of that direction.
+            resume(round);
+            round.requestedDirection = event.direction;
+            break;
+        case InputEvent::Kind::press:  // any button of a pad acts as Space
+        case InputEvent::Kind::unplug: // a player without the controls needs the game held
+            pause(round);
+            break;
         case InputEvent::Kind::focusLost:
             // The player cannot steer a window without the focus: the game waits, as after
             // Space, until an arrow key.

@@ -58,6 +58,7 @@ void reset() {
     detail::resetObjects();
     detail::resetScript();
     detail::resetDisplaySettings();
+    detail::resetPads();
 }
 
 std::vector<Call> callsNamed(const std::string& name) {

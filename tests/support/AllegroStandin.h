@@ -76,6 +76,12 @@ void closeWindow();
 // there as its thread would be, and what it emits is served next.
 void sessionSignal();
 
+// The next scripted event happened `seconds` before it is served: it waited in the queue, as
+// events do while the program rests. Events carry the library's clock as their timestamp; the
+// clock starts at 0 and only al_rest moves it (al_get_time reads it). Ticks keep their own
+// stamps, the timer's count times its period.
+void stampEarlier(double seconds);
+
 // Descriptions of the scripted events that were dropped, oldest first.
 std::vector<std::string> dropped();
 

@@ -25,6 +25,7 @@ enum class Kind {
     signal,
     expose,
     resize,
+    pad,
     focusIn,
     focusOut
 };
@@ -34,11 +35,16 @@ struct Scripted {
     int a = 0, b = 0; // a key code, a pointer position, or a resize's size
     unsigned button = 0;
     int c = 0, d = 0; // a resize: the window's size by the time it is acknowledged
+    standin::detail::PadEvent padEvent = nullptr; // a pad's event, served by the pads' stand-in
+    std::string text = {};                        // a pad event's description
+    double earlier = 0;                           // how long before it is served it happened
 };
 
 std::deque<Scripted> script;
 std::vector<std::string> droppedEvents;
 int closesAfterScript = 0;
+double libraryClock = 0; // the library's clock, moved by al_rest alone
+double nextEarlier = 0;  // how early the next scripted event is stamped
 
 // An event the program emitted from a user event source, waiting to be served.
 struct Emitted {
@@ -77,6 +83,8 @@ std::string describe(const Scripted& event) {
         return "expose";
     case Kind::resize:
         return "resize " + std::to_string(event.a) + "x" + std::to_string(event.b);
+    case Kind::pad:
+        return event.text;
     case Kind::focusIn:
         return "focus in";
     case Kind::focusOut:
@@ -108,6 +116,7 @@ const ALLEGRO_EVENT_SOURCE* sourceOf(const Scripted& event) {
         return display ? &display->source : nullptr;
     }
     case Kind::signal:
+    case Kind::pad:
         break;
     }
     return nullptr;
@@ -150,6 +159,7 @@ void fill(const Scripted& event, const ALLEGRO_EVENT_SOURCE* source, ALLEGRO_EVE
         out.type = ALLEGRO_EVENT_DISPLAY_CLOSE;
         break;
     case Kind::signal:
+    case Kind::pad:
         break;
     case Kind::expose:
         out.type = ALLEGRO_EVENT_DISPLAY_EXPOSE;
@@ -170,10 +180,18 @@ void fill(const Scripted& event, const ALLEGRO_EVENT_SOURCE* source, ALLEGRO_EVE
         break;
     }
     out.any.source = const_cast<ALLEGRO_EVENT_SOURCE*>(source);
+    if (event.kind != Kind::tick)
+        out.any.timestamp = libraryClock - event.earlier;
+}
+
+void push(Scripted event) {
+    event.earlier = nextEarlier;
+    nextEarlier = 0;
+    script.push_back(std::move(event));
 }
 
 void add(Kind kind, int a = 0, int b = 0, unsigned button = 0) {
-    script.push_back(Scripted{kind, a, b, button});
+    push(Scripted{kind, a, b, button});
 }
 
 } // namespace
@@ -217,7 +235,11 @@ void resize(int width, int height) {
     resize(width, height, width, height);
 }
 void resize(int width, int height, int windowWidth, int windowHeight) {
-    script.push_back(Scripted{Kind::resize, width, height, 0, windowWidth, windowHeight});
+    push(Scripted{Kind::resize, width, height, 0, windowWidth, windowHeight});
+}
+
+void stampEarlier(double seconds) {
+    nextEarlier = seconds;
 }
 
 void ticks(int count) {
@@ -230,7 +252,20 @@ std::vector<std::string> dropped() {
 }
 
 namespace detail {
+void scriptPadEvent(PadEvent serve, const std::string& description) {
+    Scripted event{Kind::pad};
+    event.padEvent = std::move(serve);
+    event.text = description;
+    push(std::move(event));
+}
+
+double now() {
+    return libraryClock;
+}
+
 void resetScript() {
+    libraryClock = 0;
+    nextEarlier = 0;
     script.clear();
     droppedEvents.clear();
     closesAfterScript = 0;
@@ -253,6 +288,8 @@ void al_register_event_source(ALLEGRO_EVENT_QUEUE* queue, ALLEGRO_EVENT_SOURCE* 
         what = "keyboard";
     else if (source == standin::detail::mouseSource())
         what = "mouse";
+    else if (source == standin::detail::joystickSource())
+        what = "joystick";
     else if (ALLEGRO_DISPLAY* display = standin::detail::liveDisplay();
              display && source == &display->source)
         what = "display";
@@ -308,14 +345,22 @@ void al_wait_for_event(ALLEGRO_EVENT_QUEUE* queue, ALLEGRO_EVENT* ret_event) {
             deliverSignal();
             continue;
         }
-        const ALLEGRO_EVENT_SOURCE* source = sourceOf(next);
+        ALLEGRO_EVENT padEvent{};
+        const ALLEGRO_EVENT_SOURCE* source =
+            next.kind == Kind::pad ? next.padEvent(padEvent) : sourceOf(next);
         const auto& registered = queue->sources;
         if (!source ||
             std::find(registered.begin(), registered.end(), source) == registered.end()) {
             droppedEvents.push_back(describe(next));
             continue;
         }
-        fill(next, source, *ret_event);
+        if (next.kind == Kind::pad) {
+            *ret_event = padEvent;
+            ret_event->any.source = const_cast<ALLEGRO_EVENT_SOURCE*>(source);
+            ret_event->any.timestamp = libraryClock - next.earlier;
+        } else {
+            fill(next, source, *ret_event);
+        }
         record("al_wait_for_event", {}, describe(next));
         return;
     }
@@ -337,4 +382,9 @@ bool al_emit_user_event(ALLEGRO_EVENT_SOURCE* source, ALLEGRO_EVENT* event,
 
 void al_rest(double seconds) {
     record("al_rest", {seconds});
+    libraryClock += seconds;
+}
+
+double al_get_time(void) {
+    return libraryClock;
 }

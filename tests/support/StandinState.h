@@ -88,8 +88,20 @@ bool systemInstalled();
 // Whether `source` is a user event source initialised and not yet destroyed.
 bool isUserSource(const ALLEGRO_EVENT_SOURCE* source);
 
+// The joysticks' event source while the driver is installed, or null.
+ALLEGRO_EVENT_SOURCE* joystickSource();
+// A scripted pad event, run when its turn comes: it does to the pads what the event does
+// (plugging one in, taking one away), fills the event and gives its source, or null when nothing
+// can be sent (no driver installed, the pad not plugged in), and the event is dropped.
+using PadEvent = std::function<const ALLEGRO_EVENT_SOURCE*(ALLEGRO_EVENT& event)>;
+void scriptPadEvent(PadEvent serve, const std::string& description);
+
+// The library's clock: it starts at 0 and only al_rest moves it.
+double now();
+
 void resetObjects();
 void resetScript();
+void resetPads();
 void resetDisplaySettings();
 // The flags al_set_new_display_flags set last, for the next window.
 int newDisplayFlags();
