@@ -2,6 +2,7 @@
 
 #include "Console.h"
 #include "DisplayLoss.h"
+#include "Settings.h"
 #include "Translate.h"
 
 #include <allegro5/allegro_image.h>
@@ -9,8 +10,9 @@
 #include <allegro5/allegro_ttf.h>
 
 #include <cstdio>
+#include <iostream>
 
-Game::Game(int scale) : window(scale) {}
+Game::Game(const WindowPlan& plan) : window(plan) {}
 
 bool Game::init() {
     input.endAtOnceOnSessionEnd();
@@ -68,10 +70,39 @@ void Game::release() {
     timer.destroy();
 }
 
-int runGame(int scale) {
-    Game teste(scale);
+namespace {
+
+// The command line first, then what the last run left; the desktop's scale when neither says.
+// A scale asked for is a window of that size, unless full screen is asked for too.
+WindowPlan planFor(const WindowRequest& request, const RememberedWindow& remembered) {
+    WindowPlan plan;
+    plan.scale = request.scale;
+    if (remembered.hasSize())
+        plan.size = WindowSize{remembered.width, remembered.height};
+    plan.fullScreen = request.fullScreen.value_or(!request.scale && remembered.fullScreen);
+    return plan;
+}
+
+} // namespace
+
+int runGame(const WindowRequest& request) {
+    const RememberedWindow remembered = Settings::read(std::cerr);
+    Game teste(planFor(request, remembered));
     if (!teste.startScreen())
         return 1;
+    if (const std::optional<WindowState>& shown = teste.windowAtEnd()) {
+        const RememberedWindow now{shown->fullScreen, shown->windowed.width,
+                                   shown->windowed.height};
+        // An unchanged file is left alone.
+        if (now != remembered)
+            Settings::write(now, std::cerr);
+    }
     pauseConsole();
     return 0;
+}
+
+int runGame(int scale) {
+    WindowRequest request;
+    request.scale = scale;
+    return runGame(request);
 }

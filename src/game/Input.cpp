@@ -1,3 +1,6 @@
+// al_clear_keyboard_state is still among the library's unstable functions.
+#define ALLEGRO_UNSTABLE
+
 #include "Input.h"
 
 #include "SessionSignals.h"
@@ -74,6 +77,10 @@ InputEvent Input::wait() {
     al_wait_for_event(queue, &event);
     if (event.type == ALLEGRO_EVENT_DISPLAY_RESIZE)
         window.acknowledgeResize();
+    // A key let go while another window had the focus would stay down in the library's record,
+    // and its next press would come only as a repeat: the first arrow after coming back lost.
+    if (event.type == ALLEGRO_EVENT_DISPLAY_SWITCH_IN && haveKeyboard)
+        al_clear_keyboard_state(event.display.source);
     if (Pads::sends(event.type))
         return padMeaningOf(event);
     return meaningOf(event);
@@ -111,6 +118,12 @@ InputEvent Input::meaningOf(const ALLEGRO_EVENT& event) const {
     case ALLEGRO_EVENT_DISPLAY_EXPOSE:
     case ALLEGRO_EVENT_DISPLAY_RESIZE:
         meaning.kind = InputEvent::Kind::redraw;
+        break;
+    case ALLEGRO_EVENT_DISPLAY_SWITCH_OUT:
+        meaning.kind = InputEvent::Kind::focusLost;
+        break;
+    case ALLEGRO_EVENT_DISPLAY_SWITCH_IN:
+        meaning.kind = InputEvent::Kind::focusBack;
         break;
     case ALLEGRO_EVENT_KEY_DOWN:
         meaning.kind = InputEvent::Kind::key;

@@ -21,6 +21,8 @@ struct InputEvent {
         steer,     // a pad's d-pad or stick was pushed to a new direction: `direction` says which
         press,     // a button of a pad went down, whichever it was
         unplug,    // a pad went away: unplugged, its battery dead
+        focusLost, // the window lost the keyboard's focus, or was minimised
+        focusBack, // the window has the focus again; the keys held meanwhile are forgotten
         other,     // anything else: a key going up, a repeat, the mouse moving, a stale tick
     };
     Kind kind = Kind::other;
@@ -58,7 +60,8 @@ class Input {
     void listenToTimer(ALLEGRO_TIMER* timer);
     void forgetTimer() { timerSource = nullptr; }
 
-    // Waits as long as it takes for the next event. A resize is acknowledged before it is told.
+    // Waits as long as it takes for the next event. A resize is acknowledged before it is told,
+    // and the keyboard's state is cleared when the focus comes back.
     InputEvent wait();
     // The library's clock now, in the seconds events are stamped with.
     double now() const { return al_get_time(); }

@@ -15,14 +15,22 @@ namespace {
 constexpr const char* helpParagraphs[] = {
     // TRANSLATORS: keep the option names, the command's name and the N of --scale as they are.
     N_("Usage: morvane [--scale N]\n"
+       "               [--fullscreen | --window]\n"
        "       morvane --help | --version\n"),
     N_("A snake game in one window: choose a speed with the mouse, then steer the snake with\n"
        "the arrow keys for five minutes, eat to grow and score, and beat your record.\n"),
     N_("Options:\n"
        "  --scale N, --scale=N  open the window N times its size of 360 x 400 pixels,\n"
-       "                        N a whole number from 1 to 8 (default 1)\n"
+       "                        N a whole number from 1 to 8\n"
+       "  --fullscreen          open the game full screen\n"
+       "  --window              open the game in a window\n"
        "  --help                show this help and exit\n"
        "  --version             show the version and exit\n"),
+    // TRANSLATORS: keep the file and folder names and XDG_CONFIG_HOME as they are.
+    N_("Without --scale, --fullscreen or --window the game opens as it last ended: full\n"
+       "screen, or in a window of that size; the first time, at the desktop's own scale.\n"
+       "This is kept in $XDG_CONFIG_HOME/morvane/settings (~/.config/morvane/settings\n"
+       "by default).\n"),
     // TRANSLATORS: name the keys as they are printed on the player's keyboard.
     N_("Keys during a game:\n"
        "  arrow keys  steer; an arrow key also ends a pause\n"
@@ -133,8 +141,15 @@ std::optional<int> Options::parse(int argc, const char* const* argv, std::ostrea
         if (argument == "--version")
             // TRANSLATORS: the answer to --version; the program's name stays as it is.
             return answer(out, err, formatted(_("morvane %s\n"), gameVersion));
-        if (name == "--help" || name == "--version")
-            return refuse(err, formatted(_("option '%s' takes no value"), name.c_str()));
+        if (name == "--help" || name == "--version" || name == "--fullscreen" ||
+            name == "--window") {
+            if (hasValue)
+                return refuse(err, formatted(_("option '%s' takes no value"), name.c_str()));
+        }
+        if (argument == "--fullscreen" || argument == "--window") {
+            fullScreen = argument == "--fullscreen";
+            continue;
+        }
         if (name == "--scale") {
             if (!hasValue && i + 1 == argc)
                 return refuse(err,
@@ -149,6 +164,7 @@ std::optional<int> Options::parse(int argc, const char* const* argv, std::ostrea
                                           "not '%s'"),
                                         largestScale, shown(value).c_str()));
             scale = *chosen;
+            scaleGiven = true;
         } else if (argument.size() > 1 && argument.front() == '-') {
             return refuse(err, formatted(_("unknown option '%s'"), shown(argument).c_str()));
         } else {

@@ -63,6 +63,12 @@ GameEnd Game::play(int speed) {
         case InputEvent::Kind::unplug:    // a player without the controls needs the game held
             pause(round);
             break;
+        case InputEvent::Kind::focusLost:
+            // The player cannot steer a window without the focus: the game waits, as after
+            // Space, until an arrow key.
+            pause(round);
+            break;
+        case InputEvent::Kind::focusBack:
         case InputEvent::Kind::click:
         case InputEvent::Kind::other:
             break;
@@ -83,6 +89,7 @@ bool Game::startGame(Round& round) {
     loadRecord();
     noteScore();
     timer.start();
+    window.showPointer(false);
     // Nothing is flipped: the start screen stays until the first tick's frame.
     al_clear_to_color(mapColor(colors::black));
     return true;
@@ -231,6 +238,7 @@ void Game::drawSwatch() {
 
 void Game::quit() {
     saveRecord();
+    window.showPointer(true);
     pictures.draw(Pictures::Picture::lose, 0, endPictureY);
     window.flip();
     al_rest(1.0);
@@ -239,6 +247,7 @@ void Game::quit() {
 void Game::showEnd() {
     timer.stop();
     saveRecord();
+    window.showPointer(true);
     pictures.draw(snake.score < snake.record ? Pictures::Picture::lose : Pictures::Picture::win, 0,
                   endPictureY);
     window.flip();
@@ -249,6 +258,7 @@ void Game::pause(Round& round) {
     if (round.paused)
         return;
     timer.stop();
+    window.showPointer(true);
     pictures.draw(Pictures::Picture::pause, 0, 0);
     window.flip();
     round.paused = true;
@@ -259,6 +269,7 @@ void Game::resume(Round& round) {
     if (!round.paused)
         return;
     timer.start();
+    window.showPointer(false);
     round.paused = false;
 }
 

@@ -39,12 +39,14 @@ bool Game::startScreen() {
     // Each game hands over to the restart screen or ends the program; nothing nests.
     while (speed != 0 && play(speed) == GameEnd::toStartScreen)
         speed = restartScreen();
+    shownAtEnd = window.state();
     release();
     return true;
 }
 
 int Game::restartScreen() {
     forgetScore();
+    window.showPointer(true);
     snake.emptyBody();
     drawSpeedChoice(firstSpeed);
     return clickLoop();

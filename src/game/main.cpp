@@ -13,5 +13,9 @@ int main(int argc, char* argv[]) {
     Options options;
     if (std::optional<int> status = options.parse(argc, argv, std::cout, std::cerr))
         return *status;
-    return runGame(options.scale);
+    WindowRequest request;
+    if (options.scaleGiven)
+        request.scale = options.scale;
+    request.fullScreen = options.fullScreen;
+    return runGame(request);
 }

@@ -124,6 +124,17 @@ TEST_F(Launcher, theGamesOptionIsPassedOnAndTheGamePlaysFromTheDataFolder) {
               fs::canonical(folder().file("prefix/share/morvane/start.png")));
 }
 
+TEST_F(Launcher, fullScreenAndWindowArePlayedFromTheDataFolderToo) {
+    for (const char* option : {"--window", "--fullscreen"}) {
+        SCOPED_TRACE(option);
+        fs::remove_all(data());
+        fs::path withOption =
+            script(folder(), std::string("with") + option, launcher().string() + " " + option);
+        EXPECT_EQ(playAndClose(withOption), 0) << errors();
+        EXPECT_TRUE(fs::is_regular_file(data() / "record.mvr")) << "the game ran in its folder";
+    }
+}
+
 namespace {
 
 // What a run of the launcher that opens no window gave.

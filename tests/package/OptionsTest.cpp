@@ -140,3 +140,37 @@ TEST(Options, anArgumentIsQuotedSoThatNoControlCharacterReachesTheTerminal) {
             EXPECT_TRUE(byte == '\n' || static_cast<unsigned char>(byte) >= 0x20) << outcome.err;
     }
 }
+
+TEST(Options, fullScreenOrWindowTheLastOneGivenAndAScaleGivenOrNot) {
+    struct Case {
+        std::vector<const char*> arguments;
+        std::optional<bool> fullScreen;
+        bool scaleGiven;
+    };
+    const std::vector<Case> cases = {
+        {{}, std::nullopt, false},
+        {{"--fullscreen"}, true, false},
+        {{"--window"}, false, false},
+        {{"--window", "--fullscreen"}, true, false},
+        {{"--fullscreen", "--scale", "2", "--window"}, false, true},
+        {{"--scale=1"}, std::nullopt, true},
+    };
+    for (const Case& c : cases) {
+        std::vector<const char*> arguments = c.arguments;
+        arguments.insert(arguments.begin(), "morvane");
+        Options options;
+        std::ostringstream out, err;
+        EXPECT_FALSE(options.parse(static_cast<int>(arguments.size()), arguments.data(), out, err));
+        EXPECT_EQ(options.fullScreen, c.fullScreen) << arguments.size();
+        EXPECT_EQ(options.scaleGiven, c.scaleGiven) << arguments.size();
+        EXPECT_EQ(out.str() + err.str(), "");
+    }
+    for (const char* bad : {"--fullscreen=yes", "--window=1"}) {
+        Outcome outcome = parse({bad});
+        EXPECT_EQ(outcome.status, 2) << bad; // the number the manual gives
+        EXPECT_NE(outcome.err.find("takes no value"), std::string::npos) << outcome.err;
+    }
+    Outcome help = parse({"--help"});
+    for (const char* needed : {"--fullscreen", "--window", "~/.config/morvane/settings"})
+        EXPECT_NE(help.out.find(needed), std::string::npos) << needed;
+}

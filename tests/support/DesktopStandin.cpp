@@ -1,7 +1,8 @@
 // Stand-ins for the desktop layer: the help page's opening and the final key press are recorded
 // in the same log as the library's calls, so a test sees them in order with the drawing. The
 // session signals' watcher is kept for the event script's signals to call, and the game's last
-// words for a lost display for the script's loss to run.
+// words for a lost display for the script's loss to run. What the X desktop says (its scale, the
+// window's full screen) is what the test set with the stand-in's display functions.
 
 #include "AllegroStandin.h"
 #include "StandinState.h"
@@ -11,6 +12,7 @@
 #include "DisplayLoss.h"
 #include "HelpPage.h"
 #include "SessionSignals.h"
+#include "XDesktop.h"
 
 void openDocument(const std::string& fileName) {
     standin::Call call;
@@ -48,4 +50,12 @@ void watchDisplay() {}
 
 void whenDisplayLost(void (*lastWords)()) {
     standin::detail::displayLostHandler() = lastWords;
+}
+
+int desktopScale() {
+    return standin::detail::desktopScale();
+}
+
+std::optional<bool> isShownFullScreen(unsigned long) {
+    return standin::detail::shownFullScreen();
 }

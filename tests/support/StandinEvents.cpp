@@ -27,7 +27,9 @@ enum class Kind {
     action,
     expose,
     resize,
-    pad
+    pad,
+    focusIn,
+    focusOut
 };
 
 struct Scripted {
@@ -99,6 +101,10 @@ std::string describe(const Scripted& event) {
         return "resize " + std::to_string(event.a) + "x" + std::to_string(event.b);
     case Kind::pad:
         return event.text;
+    case Kind::focusIn:
+        return "focus in";
+    case Kind::focusOut:
+        return "focus out";
     }
     return "?";
 }
@@ -119,7 +125,9 @@ const ALLEGRO_EVENT_SOURCE* sourceOf(const Scripted& event) {
     }
     case Kind::close:
     case Kind::expose:
-    case Kind::resize: {
+    case Kind::resize:
+    case Kind::focusIn:
+    case Kind::focusOut: {
         ALLEGRO_DISPLAY* display = standin::detail::liveDisplay();
         return display ? &display->source : nullptr;
     }
@@ -193,6 +201,11 @@ void fill(const Scripted& event, const ALLEGRO_EVENT_SOURCE* source, ALLEGRO_EVE
         display->windowWidth = event.c;
         display->windowHeight = event.d;
         break;
+    case Kind::focusIn:
+    case Kind::focusOut:
+        out.type = event.kind == Kind::focusIn ? ALLEGRO_EVENT_DISPLAY_SWITCH_IN
+                                               : ALLEGRO_EVENT_DISPLAY_SWITCH_OUT;
+        break;
     }
     out.any.source = const_cast<ALLEGRO_EVENT_SOURCE*>(source);
     if (event.kind != Kind::tick) {
@@ -241,6 +254,12 @@ void sessionSignal() {
 }
 void expose() {
     add(Kind::expose);
+}
+void focusIn() {
+    add(Kind::focusIn);
+}
+void focusOut() {
+    add(Kind::focusOut);
 }
 void resize(int width, int height) {
     resize(width, height, width, height);

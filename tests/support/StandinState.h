@@ -9,6 +9,7 @@
 
 #include <cstdint>
 #include <functional>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -24,6 +25,7 @@ struct ALLEGRO_DISPLAY {
     int windowWidth = 0, windowHeight = 0;
     int minWidth = 0, minHeight = 0, maxWidth = 0, maxHeight = 0;
     bool constraintsApplied = false;
+    bool pointerShown = true;
 };
 
 struct ALLEGRO_TIMER {
@@ -107,5 +109,8 @@ void resetPads();
 void resetDisplaySettings();
 // The flags al_set_new_display_flags set last, for the next window.
 int newDisplayFlags();
+// What the desktop layer's stand-in answers.
+int desktopScale();
+std::optional<bool> shownFullScreen();
 
 } // namespace standin::detail
