@@ -189,6 +189,8 @@ TEST_F(LauncherAnswers, aCommandTheProgramRefusesGetsItsAnswerAndTouchesNothing)
         {"--version"},
         {"--scale", "08", "--help"},
         {"--bogus"},
+        {"--fullscreen=yes"},
+        {"--window", "--scale", "0"},
     };
     const std::vector<std::optional<std::string>> homes = {home().string(), "home", std::nullopt};
     for (const auto& command : commands) {
