@@ -67,9 +67,16 @@ def makeTemplate(output):
         launcher = os.path.join(scratch, "launcher.pot")
         run(["xgettext", *common, "--language=Shell", "-k", "--keyword=warn",
              "--flag=warn:1:c-format", "-o", launcher, LAUNCHER])
-        # The name stays Morvane in every language; the rest of the entry is for the reader.
-        run(["xgettext", *common, "--language=Desktop", "-k", "--keyword=GenericName",
-             "--keyword=Comment", "--keyword=Keywords", "-o", desktop, DESKTOP])
+        # The name stays Morvane in every language; the rest of the entry, the full-screen
+        # action's name among it, is for the reader.
+        names = os.path.join(scratch, "names.pot")
+        run(["xgettext", *common, "--language=Desktop", "-k", "--keyword=Name",
+             "--keyword=GenericName", "--keyword=Comment", "--keyword=Keywords", "-o", names,
+             DESKTOP])
+        with open(names, encoding="utf-8") as extracted:
+            entries = extracted.read().split("\n\n")
+        with open(desktop, "w", encoding="utf-8") as out:
+            out.write("\n\n".join(e for e in entries if '\nmsgid "Morvane"\n' not in e + "\n"))
         run(["xgettext", *common, f"--its={ITS_RULES}", "-o", metainfo, METAINFO])
         run(["msgcat", "--use-first", "-o", output, program, launcher, desktop, metainfo])
 
