@@ -83,7 +83,7 @@ def makeTemplate(output):
 
 def updateMan(root):
     """Brings the man page's template and translations under `root` up to date with po4a."""
-    subprocess.run(["po4a", "--quiet", "--no-translations", "--porefs", "noline", "--srcdir", root, "--destdir", root,
+    subprocess.run(["po4a", "--quiet", "--force", "--no-translations", "--porefs", "noline", "--srcdir", root, "--destdir", root,
                     os.path.join(root, "po", "man", "po4a.cfg")], cwd=root, check=True)
 
 
@@ -127,7 +127,15 @@ def update():
         run(["msgmerge", "--quiet", "--update", "--backup=none", "--previous", po, TEMPLATE])
     if not os.path.exists(MAN_TEMPLATE):
         open(MAN_TEMPLATE, "w").close()
+    with open(MAN_TEMPLATE, encoding="utf-8") as before:
+        kept = before.read()
+    # po4a is forced, since it can take a template older than the page for current; a template
+    # that only gained a new date is put back as it was.
     updateMan(ROOT)
+    with open(MAN_TEMPLATE, encoding="utf-8") as after:
+        if withoutDate(after.read()) == withoutDate(kept):
+            with open(MAN_TEMPLATE, "w", encoding="utf-8") as out:
+                out.write(kept)
 
 
 def add(language):
