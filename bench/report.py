@@ -149,8 +149,8 @@ def process_table(results):
         else "proc_switches"
     line(f"wake-ups (context switches), idle {seconds:.0f} s",
          median(runs.get("idle-game", []), switches), median(runs.get("idle-bare", []), switches),
-         "", "no more than the bare program's (+20%)",
-         1.2 if median(runs.get("idle-bare", []), switches) else 0.0)
+         "", "at most 5 a second over the bare program's (the pads' driver wakes 4 times)",
+         5.0 * seconds, difference=True)
     play_game, source = cpu("play-game")
     play_bare, _ = cpu("play-bare")
     line(f"CPU, speed 30 for {seconds:.0f} s ({source})", play_game, play_bare, "ms",

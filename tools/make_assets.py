@@ -58,12 +58,13 @@ FILE_NAMES = [
     "Lose.png",
     "Win.png",
     "icon.png",
-    "Readme.htm",
-]
+] + help_page.FILE_NAMES
 # The desktop icon at each size a software centre or menu may ask for, in icons/: the window's
-# icon enlarged pixel for pixel, as pixel art should be.
-ICON_SIZES = [32, 48, 64, 128, 256]
-ICON_FILES = ["icons/%d.png" % size for size in ICON_SIZES]
+# icon enlarged (or at 16, halved) pixel for pixel, as pixel art should be, and a scalable form
+# drawn from the same pixels, one square each.
+ICON_SIZES = [16, 32, 48, 64, 128, 256]
+SCALABLE_ICON = "icons/scalable.svg"
+ICON_FILES = ["icons/%d.png" % size for size in ICON_SIZES] + [SCALABLE_ICON]
 
 
 def drawText(image, x, y, text, colour, scale=1, shadow=None):
@@ -282,6 +283,26 @@ def enlargeIcon(icon, size):
     return image
 
 
+def scalableIcon(icon):
+    """The icon as SVG: one square for each pixel that is not clear, in the pixel's colour, and
+    crisp edges so that a renderer fills whole pixels at any size that is a multiple of it."""
+    lines = [
+        '<?xml version="1.0" encoding="UTF-8"?>',
+        f'<svg xmlns="http://www.w3.org/2000/svg" width="{icon.width}" height="{icon.height}" '
+        f'viewBox="0 0 {icon.width} {icon.height}" shape-rendering="crispEdges">',
+    ]
+    for y in range(icon.height):
+        for x in range(icon.width):
+            red, green, blue, alpha = icon.getpixel((x, y))
+            if alpha == 0:
+                continue
+            assert alpha == 255, "the icon's pixels are either clear or solid"
+            colour = f"#{red:02x}{green:02x}{blue:02x}"
+            lines.append(f'<rect x="{x}" y="{y}" width="1" height="1" fill="{colour}"/>')
+    lines.append("</svg>")
+    return "\n".join(lines) + "\n"
+
+
 def savePicture(image, path):
     # No text chunks and a fixed compression level: the same bytes on every run.
     image.save(path, format="PNG", optimize=False, compress_level=9)
@@ -304,8 +325,12 @@ def makeAll(folder):
     os.makedirs(os.path.join(folder, "icons"), exist_ok=True)
     for size, name in zip(ICON_SIZES, ICON_FILES):
         savePicture(enlargeIcon(icon, size), os.path.join(folder, name))
-    with open(os.path.join(folder, "Readme.htm"), "w", encoding="utf-8", newline="\n") as page:
-        page.write(help_page.HTML)
+    with open(os.path.join(folder, SCALABLE_ICON), "w", encoding="utf-8", newline="\n") as svg:
+        svg.write(scalableIcon(icon))
+    for language, _, _ in help_page.LANGUAGES:
+        name = help_page.fileName(language)
+        with open(os.path.join(folder, name), "w", encoding="utf-8", newline="\n") as page:
+            page.write(help_page.page(language))
 
 
 def main(argv):

@@ -2,18 +2,24 @@
 
 #include "Console.h"
 #include "DisplayLoss.h"
+#include "Settings.h"
+#include "Translate.h"
 
 #include <allegro5/allegro_image.h>
 #include <allegro5/allegro_primitives.h>
 #include <allegro5/allegro_ttf.h>
 
 #include <cstdio>
+#include <iostream>
 
-Game::Game(int scale) : window(scale) {}
+Game::Game(const WindowPlan& plan) : window(plan) {}
 
 bool Game::init() {
-    if (!startLibrary())
+    input.endAtOnceOnSessionEnd();
+    if (!startLibrary()) {
+        release();
         return false;
+    }
     if (!openWindow()) {
         release();
         return false;
@@ -31,8 +37,10 @@ bool Game::init() {
 }
 
 bool Game::startLibrary() {
+    // Before the library's connection to the display, whose errors must not end in exit().
+    watchDisplay();
     if (!al_init()) {
-        std::fputs("morvane: cannot start the Allegro library\n", stderr);
+        std::fprintf(stderr, "morvane: %s\n", _("cannot start the Allegro library"));
         return false;
     }
     al_init_image_addon();
@@ -62,10 +70,39 @@ void Game::release() {
     timer.destroy();
 }
 
-int runGame(int scale) {
-    Game teste(scale);
+namespace {
+
+// The command line first, then what the last run left; the desktop's scale when neither says.
+// A scale asked for is a window of that size, unless full screen is asked for too.
+WindowPlan planFor(const WindowRequest& request, const RememberedWindow& remembered) {
+    WindowPlan plan;
+    plan.scale = request.scale;
+    if (remembered.hasSize())
+        plan.size = WindowSize{remembered.width, remembered.height};
+    plan.fullScreen = request.fullScreen.value_or(!request.scale && remembered.fullScreen);
+    return plan;
+}
+
+} // namespace
+
+int runGame(const WindowRequest& request) {
+    const RememberedWindow remembered = Settings::read(std::cerr);
+    Game teste(planFor(request, remembered));
     if (!teste.startScreen())
         return 1;
+    if (const std::optional<WindowState>& shown = teste.windowAtEnd()) {
+        const RememberedWindow now{shown->fullScreen, shown->windowed.width,
+                                   shown->windowed.height};
+        // An unchanged file is left alone.
+        if (now != remembered)
+            Settings::write(now, std::cerr);
+    }
     pauseConsole();
     return 0;
+}
+
+int runGame(int scale) {
+    WindowRequest request;
+    request.scale = scale;
+    return runGame(request);
 }

@@ -19,8 +19,8 @@ enum class GameEnd {
 // until created and again after release().
 class Game {
   public:
-    // `scale`: how many times the window's first size is the game's, 1 to 8.
-    explicit Game(int scale = 1);
+    // `plan`: how the window opens.
+    explicit Game(const WindowPlan& plan = {});
     ~Game() = default;
     Game(const Game&) = delete;
     Game& operator=(const Game&) = delete;
@@ -46,6 +46,9 @@ class Game {
     void loadRecord();
     // Writes the score to the record file when it beats the stored record.
     void saveRecord();
+
+    // How the window was shown when the program ended; nothing when it never opened.
+    const std::optional<WindowState>& windowAtEnd() const { return shownAtEnd; }
 
     Snake snake;
 
@@ -114,8 +117,17 @@ class Game {
     Input input{window};
     Pictures pictures;
     GameTimer timer; // the latest game's
+    std::optional<WindowState> shownAtEnd;
 };
 
-// The program: one Game, its screens, the final key press; the exit status. `scale` is how many
-// times the window's first size is the game's.
-int runGame(int scale = 1);
+// What the command line asks of the window; what it leaves out is taken from the settings.
+struct WindowRequest {
+    std::optional<int> scale;       // --scale N
+    std::optional<bool> fullScreen; // --fullscreen (true) or --window (false)
+};
+
+// The program: the remembered window, one Game, its screens, the window remembered again, the
+// final key press; the exit status.
+int runGame(const WindowRequest& request = {});
+// The same with --scale `scale`.
+int runGame(int scale);

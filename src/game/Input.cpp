@@ -1,27 +1,37 @@
+// al_clear_keyboard_state is still among the library's unstable functions.
+#define ALLEGRO_UNSTABLE
+
 #include "Input.h"
 
 #include "SessionSignals.h"
+#include "Translate.h"
 #include "Window.h"
 
 #include <cstdio>
 
 namespace {
 
-// The type of the event that a session signal puts in the queue.
+// The types of the events that a session signal and a continue after a stop put in the queue.
 constexpr ALLEGRO_EVENT_TYPE sessionEndEvent = ALLEGRO_GET_EVENT_TYPE('M', 'r', 'v', 'n');
+constexpr ALLEGRO_EVENT_TYPE continuedEvent = ALLEGRO_GET_EVENT_TYPE('M', 'r', 'v', 'c');
 
 } // namespace
+
+void Input::endAtOnceOnSessionEnd() {
+    endAtOnceOnSessionSignals();
+}
 
 void Input::installDevices() {
     haveMouse = al_install_mouse();
     haveKeyboard = al_install_keyboard();
+    pads.install();
 }
 
 bool Input::createQueue() {
     queue = al_create_event_queue();
     if (!queue) {
         // Nothing could reach the game: no key, click, tick or close button.
-        std::fputs("morvane: cannot create the event queue\n", stderr);
+        std::fprintf(stderr, "morvane: %s\n", _("cannot create the event queue"));
         return false;
     }
     return true;
@@ -34,23 +44,32 @@ void Input::listenToDevices() {
     al_register_event_source(queue, window.eventSource());
     if (haveMouse)
         al_register_event_source(queue, al_get_mouse_event_source());
+    if (pads.installed())
+        al_register_event_source(queue, pads.eventSource());
 }
 
 void Input::listenForSessionEnd() {
     al_init_user_event_source(&sessionEnd);
     hearingSessionEnd = true;
     al_register_event_source(queue, &sessionEnd);
-    watchSessionSignals([this] {
-        ALLEGRO_EVENT request{};
-        request.user.type = sessionEndEvent;
-        al_emit_user_event(&sessionEnd, &request, nullptr);
-    });
+    watchSessionSignals(
+        [this] {
+            ALLEGRO_EVENT request{};
+            request.user.type = sessionEndEvent;
+            al_emit_user_event(&sessionEnd, &request, nullptr);
+        },
+        [this] {
+            ALLEGRO_EVENT continued{};
+            continued.user.type = continuedEvent;
+            al_emit_user_event(&sessionEnd, &continued, nullptr);
+        });
 }
 
 void Input::listenToTimer(ALLEGRO_TIMER* timer) {
     ALLEGRO_EVENT_SOURCE* source = al_get_timer_event_source(timer);
     al_register_event_source(queue, source);
     timerSource = source;
+    tickPeriod = al_get_timer_speed(timer);
 }
 
 InputEvent Input::wait() {
@@ -58,7 +77,34 @@ InputEvent Input::wait() {
     al_wait_for_event(queue, &event);
     if (event.type == ALLEGRO_EVENT_DISPLAY_RESIZE)
         window.acknowledgeResize();
+    // A key let go while another window had the focus would stay down in the library's record,
+    // and its next press would come only as a repeat: the first arrow after coming back lost.
+    if (event.type == ALLEGRO_EVENT_DISPLAY_SWITCH_IN && haveKeyboard)
+        al_clear_keyboard_state(event.display.source);
+    if (Pads::sends(event.type))
+        return padMeaningOf(event);
     return meaningOf(event);
+}
+
+InputEvent Input::padMeaningOf(const ALLEGRO_EVENT& event) {
+    const PadAnswer answer = pads.meaningOf(event);
+    InputEvent meaning;
+    meaning.time = event.any.timestamp;
+    switch (answer.kind) {
+    case PadAnswer::Kind::steer:
+        meaning.kind = InputEvent::Kind::steer;
+        meaning.direction = answer.direction;
+        break;
+    case PadAnswer::Kind::press:
+        meaning.kind = InputEvent::Kind::press;
+        break;
+    case PadAnswer::Kind::gone:
+        meaning.kind = InputEvent::Kind::unplug;
+        break;
+    case PadAnswer::Kind::nothing:
+        break;
+    }
+    return meaning;
 }
 
 InputEvent Input::meaningOf(const ALLEGRO_EVENT& event) const {
@@ -73,6 +119,12 @@ InputEvent Input::meaningOf(const ALLEGRO_EVENT& event) const {
     case ALLEGRO_EVENT_DISPLAY_RESIZE:
         meaning.kind = InputEvent::Kind::redraw;
         break;
+    case ALLEGRO_EVENT_DISPLAY_SWITCH_OUT:
+        meaning.kind = InputEvent::Kind::focusLost;
+        break;
+    case ALLEGRO_EVENT_DISPLAY_SWITCH_IN:
+        meaning.kind = InputEvent::Kind::focusBack;
+        break;
     case ALLEGRO_EVENT_KEY_DOWN:
         meaning.kind = InputEvent::Kind::key;
         meaning.key = event.keyboard.keycode;
@@ -81,14 +133,27 @@ InputEvent Input::meaningOf(const ALLEGRO_EVENT& event) const {
         meaning.kind = InputEvent::Kind::click;
         meaning.at = window.toGame(event.mouse.x, event.mouse.y);
         break;
+    case continuedEvent:
+        meaning.kind = InputEvent::Kind::continued;
+        break;
     case ALLEGRO_EVENT_TIMER:
-        if (timerSource && event.any.source == timerSource)
+        if (timerSource && event.any.source == timerSource && !isStale(event.timer))
             meaning.kind = InputEvent::Kind::tick;
         break;
     default:
         break;
     }
     return meaning;
+}
+
+// A tick is played only on time. One made a period or more after it was due is the timer
+// catching up on the ticks it missed while the process was stopped: it makes them all at once
+// when it runs again, stamped with that one moment and each with how late it is. One taken a
+// period or more after it was made has waited in the queue while the game could not play.
+// Played, either would move the snake many cells at once, and after a stop of a few seconds end
+// the game before the window shows again.
+bool Input::isStale(const ALLEGRO_TIMER_EVENT& tick) const {
+    return tick.error >= tickPeriod || al_get_time() - tick.timestamp >= tickPeriod;
 }
 
 void Input::closeQueue() {
@@ -99,9 +164,9 @@ void Input::closeQueue() {
 }
 
 void Input::stopListeningForSessionEnd() {
+    stopWatchingSessionSignals();
     if (!hearingSessionEnd)
         return;
-    stopWatchingSessionSignals();
     al_destroy_user_event_source(&sessionEnd);
     hearingSessionEnd = false;
 }

@@ -1,52 +1,118 @@
 #include "Options.h"
 
+#include "Translate.h"
 #include "Version.h"
 
 #include <charconv>
+#include <cstdio>
 #include <ostream>
 #include <string>
 #include <string_view>
 
 namespace {
 
-constexpr const char* helpText = R"(Usage: morvane [--scale N]
-       morvane --help | --version
+// The answer to --help, one paragraph for each translation, joined by blank lines.
+constexpr const char* helpParagraphs[] = {
+    // TRANSLATORS: keep the option names, the command's name and the N of --scale as they are.
+    N_("Usage: morvane [--scale N]\n"
+       "               [--fullscreen | --window]\n"
+       "       morvane --help | --version\n"),
+    N_("A snake game in one window: choose a speed with the mouse, then steer the snake with\n"
+       "the arrow keys for five minutes, eat to grow and score, and beat your record.\n"),
+    N_("Options:\n"
+       "  --scale N, --scale=N  open the window N times its size of 360 x 400 pixels,\n"
+       "                        N a whole number from 1 to 8\n"
+       "  --fullscreen          open the game full screen\n"
+       "  --window              open the game in a window\n"
+       "  --help                show this help and exit\n"
+       "  --version             show the version and exit\n"),
+    // TRANSLATORS: keep the file and folder names and XDG_CONFIG_HOME as they are.
+    N_("Without --scale, --fullscreen or --window the game opens as it last ended: full\n"
+       "screen, or in a window of that size; the first time, at the desktop's own scale.\n"
+       "This is kept in $XDG_CONFIG_HOME/morvane/settings (~/.config/morvane/settings\n"
+       "by default).\n"),
+    // TRANSLATORS: name the keys as they are printed on the player's keyboard.
+    N_("Keys during a game:\n"
+       "  arrow keys  steer; an arrow key also ends a pause\n"
+       "  Space       pause\n"
+       "  F1          pause and open the help page\n"
+       "  R           back to the start screen at once, without keeping the score\n"
+       "  Escape      end the game and the program; the record is saved\n"),
+    // TRANSLATORS: "d-pad" is the pad's cross of four arrows; START is the start screen's button.
+    N_("With a gamepad:\n"
+       "  d-pad or left stick  steer, as the arrow keys do; on the start screen, left\n"
+       "                       and right choose the speed\n"
+       "  any button           pause; on the start screen, START\n"
+       "  A pad unplugged during a game pauses it. A d-pad that the system reports\n"
+       "  only as buttons, not as a hat, does not steer; use the stick.\n"),
+    // TRANSLATORS: keep the file and folder names and XDG_DATA_HOME as they are.
+    N_("The best score is kept in the file record.mvr:\n"
+       "  the installed game    ~/.local/share/morvane/record.mvr\n"
+       "                        ($XDG_DATA_HOME/morvane/record.mvr when XDG_DATA_HOME is set)\n"
+       "  run from its build    record.mvr in the folder it runs in, build/game/\n"),
+};
 
-A snake game in one window: choose a speed with the mouse, then steer the snake with
-the arrow keys for five minutes, eat to grow and score, and beat your record.
-
-Options:
-  --scale N, --scale=N  open the window N times its size of 360 x 400 pixels,
-                        N a whole number from 1 to 8 (default 1)
-  --help                show this help and exit
-  --version             show the version and exit
-
-Keys during a game:
-  arrow keys  steer; an arrow key also ends a pause
-  Space       pause
-  F1          pause and open the help page
-  R           back to the start screen at once, without keeping the score
-  Escape      end the game and the program; the record is saved
-
-The best score is kept in the file record.mvr:
-  the installed game    ~/.local/share/morvane/record.mvr
-                        ($XDG_DATA_HOME/morvane/record.mvr when XDG_DATA_HOME is set)
-  run from its build    record.mvr in the folder it runs in, build/game/
-)";
+// The whole answer to --help, in the player's language.
+std::string helpText() {
+    std::string text;
+    for (const char* paragraph : helpParagraphs)
+        text += (text.empty() ? "" : "\n") + std::string(_(paragraph));
+    return text;
+}
 
 // Writes the answer to --help or --version; a failed write is an error, not a success.
 int answer(std::ostream& out, std::ostream& err, std::string_view text) {
     out << text << std::flush;
     if (out)
         return 0;
-    err << "morvane: cannot write to the standard output\n";
+    err << "morvane: " << _("cannot write to the standard output") << "\n";
     return 1;
 }
 
-const std::string scaleWanted = "a whole number from 1 to " + std::to_string(Options::largestScale);
+// The length of the UTF-8 character that starts at `at`, or 0 when the bytes there are not one.
+std::size_t characterLength(std::string_view text, std::size_t at) {
+    const auto lead = static_cast<unsigned char>(text[at]);
+    const std::size_t length = lead < 0x80                    ? 1
+                               : lead >= 0xC2 && lead <= 0xDF ? 2
+                               : lead >= 0xE0 && lead <= 0xEF ? 3
+                               : lead >= 0xF0 && lead <= 0xF4 ? 4
+                                                              : 0;
+    if (at + length > text.size())
+        return 0;
+    for (std::size_t k = 1; k < length; ++k)
+        if ((static_cast<unsigned char>(text[at + k]) & 0xC0) != 0x80)
+            return 0;
+    return length;
+}
+
+// `text` as it may be shown on a terminal: a control character (below a space, DEL, U+0080 to
+// U+009F), a byte that is not UTF-8 and a backslash are written as escapes, so that an argument
+// cannot move the cursor, change colours or pass for another.
+std::string shown(std::string_view text) {
+    std::string out;
+    for (std::size_t i = 0; i < text.size();) {
+        const auto byte = static_cast<unsigned char>(text[i]);
+        std::size_t length = characterLength(text, i);
+        const bool control =
+            byte < 0x20 || byte == 0x7F ||
+            (byte == 0xC2 && length == 2 && static_cast<unsigned char>(text[i + 1]) < 0xA0);
+        if (byte == '\\') {
+            out += "\\\\";
+        } else if (length == 0 || control) {
+            char escape[5];
+            std::snprintf(escape, sizeof escape, "\\x%02X", byte);
+            out += escape;
+            length = 1;
+        } else {
+            out.append(text.substr(i, length));
+        }
+        i += length;
+    }
+    return out;
+}
 
 int refuse(std::ostream& err, const std::string& why) {
-    err << "morvane: " << why << "\nTry 'morvane --help' for more information.\n";
+    err << "morvane: " << why << "\n" << _("Try 'morvane --help' for more information.") << "\n";
     return Options::badUsage;
 }
 
@@ -71,24 +137,39 @@ std::optional<int> Options::parse(int argc, const char* const* argv, std::ostrea
         std::string name = argument.substr(0, argument.find('='));
         bool hasValue = name.size() < argument.size();
         if (argument == "--help")
-            return answer(out, err, helpText);
+            return answer(out, err, helpText());
         if (argument == "--version")
-            return answer(out, err, std::string("morvane ") + gameVersion + "\n");
-        if (name == "--help" || name == "--version")
-            return refuse(err, "option '" + name + "' takes no value");
+            // TRANSLATORS: the answer to --version; the program's name stays as it is.
+            return answer(out, err, formatted(_("morvane %s\n"), gameVersion));
+        if (name == "--help" || name == "--version" || name == "--fullscreen" ||
+            name == "--window") {
+            if (hasValue)
+                return refuse(err, formatted(_("option '%s' takes no value"), name.c_str()));
+        }
+        if (argument == "--fullscreen" || argument == "--window") {
+            fullScreen = argument == "--fullscreen";
+            continue;
+        }
         if (name == "--scale") {
             if (!hasValue && i + 1 == argc)
-                return refuse(err, "option '--scale' needs a value, " + scaleWanted);
+                return refuse(err,
+                              formatted(_("option '--scale' needs a value, a whole number from 1 "
+                                          "to %d"),
+                                        largestScale));
             std::string value = hasValue ? argument.substr(name.size() + 1) : argv[++i];
             std::optional<int> chosen = scaleIn(value);
             if (!chosen)
                 return refuse(err,
-                              "option '--scale' takes " + scaleWanted + ", not '" + value + "'");
+                              formatted(_("option '--scale' takes a whole number from 1 to %d, "
+                                          "not '%s'"),
+                                        largestScale, shown(value).c_str()));
             scale = *chosen;
+            scaleGiven = true;
         } else if (argument.size() > 1 && argument.front() == '-') {
-            return refuse(err, "unknown option '" + argument + "'");
+            return refuse(err, formatted(_("unknown option '%s'"), shown(argument).c_str()));
         } else {
-            return refuse(err, "unexpected argument '" + argument + "'; the game takes none");
+            return refuse(err, formatted(_("unexpected argument '%s'; the game takes none"),
+                                         shown(argument).c_str()));
         }
     }
     return std::nullopt;

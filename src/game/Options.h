@@ -3,7 +3,7 @@
 #include <iosfwd>
 #include <optional>
 
-// The program's command line: --help, --version and the window's scale.
+// The program's command line: --help, --version, the window's scale, full screen or not.
 class Options {
   public:
     static constexpr int largestScale = 8;
@@ -16,5 +16,8 @@ class Options {
     std::optional<int> parse(int argc, const char* const* argv, std::ostream& out,
                              std::ostream& err);
 
-    int scale = 1; // the window opens at 360 * scale by 400 * scale pixels
+    int scale = 1;           // the window opens at 360 * scale by 400 * scale pixels
+    bool scaleGiven = false; // --scale was given: it overrides the size remembered
+    // --fullscreen (true) or --window (false), the last one given; nothing: as remembered.
+    std::optional<bool> fullScreen;
 };

@@ -1,5 +1,7 @@
 #include "Pictures.h"
 
+#include "Translate.h"
+
 #include <cstdio>
 
 namespace {
@@ -8,7 +10,7 @@ const char* const fontFileName = "TPBAFK-Regular.otf";
 const int fontSize = 12;
 
 void reportMissing(const char* fileName) {
-    std::fprintf(stderr, "morvane: cannot load \"%s\"\n", fileName);
+    std::fprintf(stderr, "morvane: %s\n", formatted(_("cannot load \"%s\""), fileName).c_str());
 }
 
 // Whether a font that loaded can draw the status bar's texts. A damaged file may still give a

@@ -3,6 +3,8 @@
 #include "Round.h"
 
 #include "Desktop.h"
+#include "HelpPage.h"
+#include "Translate.h"
 
 #include <allegro5/allegro_primitives.h>
 
@@ -43,11 +45,30 @@ GameEnd Game::play(int speed) {
                 return end;
             break;
         case InputEvent::Kind::tick:
+            // A tick the timer made before the pause stopped it is not played over the picture.
+            if (round.paused)
+                break;
             if (!tick(round)) {
                 showEnd();
                 return GameEnd::toStartScreen;
             }
             break;
+        case InputEvent::Kind::steer:
+            // A pad's direction acts as the arrow key of that direction.
+            resume(round);
+            round.requestedDirection = event.direction;
+            break;
+        case InputEvent::Kind::continued: // back from a stop, the player may not even be looking
+        case InputEvent::Kind::press:     // any button of a pad acts as Space
+        case InputEvent::Kind::unplug:    // a player without the controls needs the game held
+            pause(round);
+            break;
+        case InputEvent::Kind::focusLost:
+            // The player cannot steer a window without the focus: the game waits, as after
+            // Space, until an arrow key.
+            pause(round);
+            break;
+        case InputEvent::Kind::focusBack:
         case InputEvent::Kind::click:
         case InputEvent::Kind::other:
             break;
@@ -58,7 +79,7 @@ GameEnd Game::play(int speed) {
 bool Game::startGame(Round& round) {
     if (!timer.create(1.0 / round.speed, input)) {
         // A game without its clock cannot run; the start screen comes back instead.
-        std::fputs("morvane: cannot create the game's timer\n", stderr);
+        std::fprintf(stderr, "morvane: %s\n", _("cannot create the game's timer"));
         return false;
     }
     round.acrescimo = acrescimoFor(round.speed);
@@ -68,6 +89,7 @@ bool Game::startGame(Round& round) {
     loadRecord();
     noteScore();
     timer.start();
+    window.showPointer(false);
     // Nothing is flipped: the start screen stays until the first tick's frame.
     al_clear_to_color(mapColor(colors::black));
     return true;
@@ -82,7 +104,7 @@ bool Game::handleKey(int keycode, Round& round, GameEnd& end) {
         return true;
     case ALLEGRO_KEY_F1:
         pause(round);
-        openDocument("Readme.htm");
+        openDocument(helpPage());
         return false;
     case ALLEGRO_KEY_ESCAPE:
         quit();
@@ -216,6 +238,7 @@ void Game::drawSwatch() {
 
 void Game::quit() {
     saveRecord();
+    window.showPointer(true);
     pictures.draw(Pictures::Picture::lose, 0, endPictureY);
     window.flip();
     al_rest(1.0);
@@ -224,6 +247,7 @@ void Game::quit() {
 void Game::showEnd() {
     timer.stop();
     saveRecord();
+    window.showPointer(true);
     pictures.draw(snake.score < snake.record ? Pictures::Picture::lose : Pictures::Picture::win, 0,
                   endPictureY);
     window.flip();
@@ -234,6 +258,7 @@ void Game::pause(Round& round) {
     if (round.paused)
         return;
     timer.stop();
+    window.showPointer(true);
     pictures.draw(Pictures::Picture::pause, 0, 0);
     window.flip();
     round.paused = true;
@@ -244,6 +269,7 @@ void Game::resume(Round& round) {
     if (!round.paused)
         return;
     timer.start();
+    window.showPointer(false);
     round.paused = false;
 }
 

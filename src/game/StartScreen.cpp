@@ -1,6 +1,10 @@
 #include "Game.h"
 
 #include "Desktop.h"
+#include "HelpPage.h"
+
+#include <algorithm>
+#include <iterator>
 
 namespace {
 
@@ -10,6 +14,20 @@ const Region helpHotspot{333, 9, 350, 26};
 
 // What a start screen offers until another speed is clicked: the slowest, which has no star.
 const int firstSpeed = board::levels[0].speed;
+
+// The speed whose button lies beside `speed`'s in a pad's direction: the next one left or right,
+// the same one at either end; 0 for up and down, which choose nothing.
+int speedBeside(int speed, int towards) {
+    if (towards != direction::left && towards != direction::right)
+        return 0;
+    const int count = static_cast<int>(std::size(board::levels));
+    int at = 0;
+    while (at < count - 1 && board::levels[at].speed != speed)
+        ++at;
+    at += towards == direction::left ? -1 : 1;
+    at = std::clamp(at, 0, count - 1);
+    return board::levels[at].speed;
+}
 
 } // namespace
 
@@ -21,12 +39,14 @@ bool Game::startScreen() {
     // Each game hands over to the restart screen or ends the program; nothing nests.
     while (speed != 0 && play(speed) == GameEnd::toStartScreen)
         speed = restartScreen();
+    shownAtEnd = window.state();
     release();
     return true;
 }
 
 int Game::restartScreen() {
     forgetScore();
+    window.showPointer(true);
     snake.emptyBody();
     drawSpeedChoice(firstSpeed);
     return clickLoop();
@@ -42,12 +62,25 @@ void Game::drawSpeedChoice(int speed) {
 
 int Game::clickLoop() {
     int speed = firstSpeed;
+    // What a pad sent before this screen showed (it waited in the queue while the last game's
+    // end picture showed, say) answers nothing here: the player had not seen the screen yet.
+    const double shownAt = input.now();
     for (;;) {
         const InputEvent event = input.wait();
         if (event.kind == InputEvent::Kind::close)
             return 0;
         if (event.kind == InputEvent::Kind::redraw)
             drawSpeedChoice(speed);
+        const bool seen = event.time >= shownAt;
+        if (event.kind == InputEvent::Kind::press && seen)
+            return speed; // a pad's button acts as START
+        if (event.kind == InputEvent::Kind::steer && seen) {
+            // Left and right act as a click on the speed button beside the chosen one.
+            if (const int beside = speedBeside(speed, event.direction)) {
+                speed = beside;
+                drawSpeedChoice(speed);
+            }
+        }
         if (event.kind != InputEvent::Kind::click)
             continue;
         const std::optional<GamePoint> at = event.at;
@@ -64,6 +97,6 @@ int Game::clickLoop() {
         if (startButton.contains(x, y))
             return speed;
         if (helpHotspot.contains(x, y))
-            openDocument("Readme.htm");
+            openDocument(helpPage());
     }
 }

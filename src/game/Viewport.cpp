@@ -1,6 +1,7 @@
 #include "Viewport.h"
 
 #include <algorithm>
+#include <cmath>
 
 int Viewport::largestScaleWithin(int width, int height) {
     return std::max(1, std::min(width / board::width, height / board::height));
@@ -9,10 +10,18 @@ int Viewport::largestScaleWithin(int width, int height) {
 void Viewport::fit(int width, int height) {
     windowWidth_ = width;
     windowHeight_ = height;
-    scale_ = largestScaleWithin(width, height);
-    // A window smaller than the game keeps the game's top left corner in its own.
-    offsetX_ = std::max(0, (width - board::width * scale_) / 2);
-    offsetY_ = std::max(0, (height - board::height * scale_) / 2);
+    if (width >= board::width && height >= board::height) {
+        scale_ = largestScaleWithin(width, height);
+        shownWidth_ = board::width * static_cast<int>(scale_);
+        shownHeight_ = board::height * static_cast<int>(scale_);
+    } else {
+        scale_ = std::min(std::max(width, 0) / double(board::width),
+                          std::max(height, 0) / double(board::height));
+        shownWidth_ = std::min(width, static_cast<int>(std::lround(board::width * scale_)));
+        shownHeight_ = std::min(height, static_cast<int>(std::lround(board::height * scale_)));
+    }
+    offsetX_ = std::max(0, (width - shownWidth_) / 2);
+    offsetY_ = std::max(0, (height - shownHeight_) / 2);
 }
 
 bool Viewport::isPlain() const {
@@ -20,22 +29,25 @@ bool Viewport::isPlain() const {
 }
 
 bool Viewport::hasBorders() const {
-    return windowWidth_ != board::width * scale_ || windowHeight_ != board::height * scale_;
+    return windowWidth_ != shownWidth_ || windowHeight_ != shownHeight_;
 }
 
 std::optional<GamePoint> Viewport::toGame(int x, int y) const {
     // Checked before dividing: division rounds towards zero, which would fold the border's
     // nearest pixels into the game's edge columns and rows.
-    const int right = offsetX_ + board::width * scale_;
-    const int bottom = offsetY_ + board::height * scale_;
+    const int right = offsetX_ + shownWidth_;
+    const int bottom = offsetY_ + shownHeight_;
     if (x < offsetX_ || x >= right || y < offsetY_ || y >= bottom)
         return std::nullopt;
-    return GamePoint{(x - offsetX_) / scale_, (y - offsetY_) / scale_};
+    // Exact for a whole scale; a shrunk game's last pixels may round past its edge.
+    const int gameX = static_cast<int>((x - offsetX_) / scale_);
+    const int gameY = static_cast<int>((y - offsetY_) / scale_);
+    return GamePoint{std::min(gameX, board::width - 1), std::min(gameY, board::height - 1)};
 }
 
 std::array<WindowBox, 4> Viewport::borders() const {
-    const int right = offsetX_ + board::width * scale_;
-    const int bottom = offsetY_ + board::height * scale_;
+    const int right = offsetX_ + shownWidth_;
+    const int bottom = offsetY_ + shownHeight_;
     return {{
         {0, 0, offsetX_, windowHeight_},
         {right, 0, windowWidth_, windowHeight_},

@@ -18,18 +18,24 @@ struct WindowBox {
 };
 
 // Where the game's picture sits in a window of any size: magnified by the largest whole number
-// that fits, at least 1, and centred, the rest of the window black. Every game pixel becomes an
-// exact scale x scale block of window pixels, so nothing blurs and nothing lands on half a pixel.
+// that fits and centred, the rest of the window black. Every game pixel becomes an exact
+// scale x scale block of window pixels, so nothing blurs and nothing lands on half a pixel. A
+// window smaller than the game (some compositors ignore its smallest size) shows it whole all
+// the same, shrunk to fit and centred.
 class Viewport {
   public:
     // Lays the game out in a window of `width` x `height` pixels.
     void fit(int width, int height);
 
-    int scale() const { return scale_; }
+    // A whole number from 1 up, or a fraction below 1 in a window smaller than the game.
+    double scale() const { return scale_; }
     int offsetX() const { return offsetX_; }
     int offsetY() const { return offsetY_; }
     int windowWidth() const { return windowWidth_; }
     int windowHeight() const { return windowHeight_; }
+    // The size the game is shown at, in window pixels.
+    int shownWidth() const { return shownWidth_; }
+    int shownHeight() const { return shownHeight_; }
 
     // True when the window is just the game's size: nothing to magnify, shift or paint around.
     bool isPlain() const;
@@ -44,9 +50,11 @@ class Viewport {
     static int largestScaleWithin(int width, int height);
 
   private:
-    int scale_ = 1;
+    double scale_ = 1;
     int offsetX_ = 0;
     int offsetY_ = 0;
     int windowWidth_ = board::width;
     int windowHeight_ = board::height;
+    int shownWidth_ = board::width;
+    int shownHeight_ = board::height;
 };

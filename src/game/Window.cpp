@@ -1,22 +1,49 @@
-// The window at any size: the size it opens at, the game laid out in it, black around the game,
-// and mouse positions taken back to the game's own pixels.
+// The window at any size: the size it opens at, full screen, the game laid out in it, black
+// around the game, the pointer, and mouse positions taken back to the game's own pixels.
 
 #include "Window.h"
 #include "MapColor.h"
+#include "NativeWindow.h"
 
+#include "XDesktop.h"
+
+#include "Translate.h"
+
+#include <algorithm>
 #include <cstdio>
+#include <cstdlib>
+#include <cstring>
 
-Window::Window(int scale) : requestedScale(scale < 1 ? 1 : scale) {}
+namespace {
+
+// The screen that DISPLAY names ("host:0.1" names screen 1), 0 when it names none.
+int screenInDisplayName() {
+    const char* name = std::getenv("DISPLAY");
+    const char* colon = name ? std::strrchr(name, ':') : nullptr;
+    const char* dot = colon ? std::strchr(colon, '.') : nullptr;
+    return dot ? std::atoi(dot + 1) : 0;
+}
+
+} // namespace
+
+Window::Window(const WindowPlan& plan) : plan(plan) {
+    if (this->plan.scale && *this->plan.scale < 1)
+        this->plan.scale = 1;
+}
 
 bool Window::open() {
-    const int scale = scaleThatFits();
+    useScreenAskedFor();
+    monitor = monitorSize();
+    windowed = firstSize();
     // Resizable, and told when it needs drawing again, since the game keeps no copy of its
     // screen: uncovered or resized, the screen is drawn anew.
     al_set_new_display_flags(ALLEGRO_WINDOWED | ALLEGRO_RESIZABLE | ALLEGRO_GENERATE_EXPOSE_EVENTS);
-    display = al_create_display(board::width * scale, board::height * scale);
+    display = al_create_display(windowed.width, windowed.height);
     if (!display) {
-        std::fprintf(stderr, "morvane: cannot open the %dx%d window; is DISPLAY set?\n",
-                     board::width * scale, board::height * scale);
+        std::fprintf(stderr, "morvane: %s\n",
+                     formatted(_("cannot open the %dx%d window; is DISPLAY set?"), windowed.width,
+                               windowed.height)
+                         .c_str());
         return false;
     }
     return true;
@@ -34,37 +61,91 @@ void Window::setIcon(ALLEGRO_BITMAP* icon) {
 void Window::fitGame() {
     al_set_window_constraints(display, board::width, board::height, 0, 0);
     al_apply_window_constraints(display, true);
+    // Before anything is drawn or any game's timer runs: the call waits for the window manager,
+    // and ticks that queued meanwhile would step a game for nothing. Where no window manager
+    // answers, the window stays as it is and the game is laid out in that.
+    if (plan.fullScreen)
+        goFullScreen();
+    layOut();
+}
+
+void Window::goFullScreen() {
+    al_set_display_flag(display, ALLEGRO_FULLSCREEN_WINDOW, true);
+    // The renderer takes the window's new size only at the next flip: until then it would draw
+    // into the old size's corner. The flip shows black, not what was on the screen there.
+    al_clear_to_color(mapColor(colors::black));
+    al_flip_display();
+}
+
+void Window::layOut() {
     view.fit(al_get_display_width(display), al_get_display_height(display));
     // A window of the game's own size needs nothing more: the library draws it as it is.
     if (!view.isPlain())
         useView();
 }
 
-int Window::scaleThatFits() const {
-    if (requestedScale == 1)
-        return 1;
+void Window::useScreenAskedFor() {
+    // On an X server of several screens the library knows each as an adapter of the same number,
+    // but opens every window on the first unless told otherwise.
+    const int screen = screenInDisplayName();
+    if (screen > 0 && screen < al_get_num_video_adapters())
+        al_set_new_display_adapter(screen);
+}
+
+std::optional<WindowSize> Window::monitorSize() const {
     // The monitor asked about must be a real one: the one set for new windows, else the first.
     const int adapter = al_get_new_display_adapter() < 0 ? 0 : al_get_new_display_adapter();
-    ALLEGRO_MONITOR_INFO monitor;
-    if (!al_get_monitor_info(adapter, &monitor))
-        return requestedScale;
-    const int width = monitor.x2 - monitor.x1;
-    const int height = monitor.y2 - monitor.y1;
-    const int fits = Viewport::largestScaleWithin(width, height);
-    if (requestedScale <= fits)
-        return requestedScale;
-    std::fprintf(stderr,
-                 "morvane: --scale %d makes a %dx%d window, larger than the %dx%d screen; "
-                 "using --scale %d\n",
-                 requestedScale, board::width * requestedScale, board::height * requestedScale,
-                 width, height, fits);
+    ALLEGRO_MONITOR_INFO info;
+    if (!al_get_monitor_info(adapter, &info))
+        return std::nullopt;
+    return WindowSize{info.x2 - info.x1, info.y2 - info.y1};
+}
+
+WindowSize Window::firstSize() const {
+    if (plan.scale) {
+        const int scale = scaleThatFits(*plan.scale, true);
+        return {board::width * scale, board::height * scale};
+    }
+    if (plan.size) {
+        // Never smaller than the game, nor larger than this monitor: it may be another one now.
+        WindowSize size = *plan.size;
+        if (monitor) {
+            size.width = std::min(size.width, monitor->width);
+            size.height = std::min(size.height, monitor->height);
+        }
+        return {std::max(size.width, board::width), std::max(size.height, board::height)};
+    }
+    const int scale = scaleThatFits(desktopScale(), false);
+    return {board::width * scale, board::height * scale};
+}
+
+int Window::scaleThatFits(int scale, bool asked) const {
+    if (scale == 1 || !monitor)
+        return scale;
+    const int fits = Viewport::largestScaleWithin(monitor->width, monitor->height);
+    if (scale <= fits)
+        return scale;
+    // The desktop's own scale is made to fit without a word: the player asked for nothing.
+    if (asked)
+        // TRANSLATORS: the numbers are the asked scale, the window's width and height it makes,
+        // the screen's width and height, and the scale used instead.
+        std::fprintf(stderr, "morvane: %s\n",
+                     formatted(_("--scale %d makes a %dx%d window, larger than the %dx%d screen; "
+                                 "using --scale %d"),
+                               scale, board::width * scale, board::height * scale, monitor->width,
+                               monitor->height, fits)
+                         .c_str());
     return fits;
 }
 
 void Window::acknowledgeResize() {
     al_acknowledge_resize(display);
     // The display's own size, which may be newer than the event's.
-    view.fit(al_get_display_width(display), al_get_display_height(display));
+    const WindowSize now{al_get_display_width(display), al_get_display_height(display)};
+    view.fit(now.width, now.height);
+    // A window the size of the monitor is full screen; any other size is one to come back to.
+    if (!monitor || now.width != monitor->width || now.height != monitor->height)
+        windowed = now;
     // Acknowledging resets the clipping to the whole window: set both again.
     useView();
 }
@@ -81,8 +162,8 @@ void Window::useView() {
 }
 
 void Window::clipToGame() {
-    al_set_clipping_rectangle(view.offsetX(), view.offsetY(), board::width * view.scale(),
-                              board::height * view.scale());
+    al_set_clipping_rectangle(view.offsetX(), view.offsetY(), view.shownWidth(),
+                              view.shownHeight());
 }
 
 void Window::flip() {
@@ -109,6 +190,31 @@ std::optional<GamePoint> Window::toGame(int x, int y) const {
     return view.toGame(x, y);
 }
 
+void Window::showPointer(bool shown) {
+    if (!display || shown == pointerShown)
+        return;
+    if (shown)
+        al_show_mouse_cursor(display);
+    else
+        al_hide_mouse_cursor(display);
+    pointerShown = shown;
+}
+
+WindowState Window::state() const {
+    WindowState state;
+    state.windowed = windowed;
+    if (!display)
+        return state;
+    // The window manager may have made the window full screen, or taken it back, without the
+    // library's flag knowing: its own word counts first.
+    state.fullScreen =
+        isShownFullScreen(nativeWindowOf(display))
+            .value_or((al_get_display_flags(display) & ALLEGRO_FULLSCREEN_WINDOW) != 0);
+    if (!state.fullScreen)
+        state.windowed = {al_get_display_width(display), al_get_display_height(display)};
+    return state;
+}
+
 ALLEGRO_EVENT_SOURCE* Window::eventSource() {
     return al_get_display_event_source(display);
 }
@@ -117,5 +223,6 @@ void Window::close() {
     if (display) {
         al_destroy_display(display);
         display = nullptr;
+        pointerShown = true;
     }
 }

@@ -6,24 +6,44 @@
 
 #include <optional>
 
-// The game's one window: opening it at a scale, laying the game out in it at any size (the
-// magnifying transform, the clipping, the black borders), showing each frame and taking pointer
-// positions back to the game's own pixels. The only code that calls the library's display
-// functions.
+// A window's size in pixels.
+struct WindowSize {
+    int width = 0, height = 0;
+};
+
+// How the window is shown: full screen or not, and its size when it is not full screen (now, or
+// before it went full screen).
+struct WindowState {
+    bool fullScreen = false;
+    WindowSize windowed;
+};
+
+// How the window is to open: what the command line asked, else what was remembered, else the
+// desktop's own scale.
+struct WindowPlan {
+    std::optional<int> scale;       // --scale: that many times the game's size
+    std::optional<WindowSize> size; // the size remembered from the last run
+    bool fullScreen = false;        // --fullscreen, or full screen when the last run ended
+};
+
+// The game's one window: opening it at a size that suits the screen, or full screen, laying the
+// game out in it at any size (the magnifying transform, the clipping, the black borders),
+// showing each frame, the pointer shown or hidden over it, and taking pointer positions back to
+// the game's own pixels. The only code that calls the library's display functions.
 class Window {
   public:
-    // `scale`: how many times the window's first size is the game's, 1 to 8.
-    explicit Window(int scale = 1);
+    explicit Window(const WindowPlan& plan = {});
     Window(const Window&) = delete;
     Window& operator=(const Window&) = delete;
 
-    // Opens the window at the scale asked for, or the largest the monitor holds; false, with one
-    // line on the standard error, when it cannot be opened.
+    // Opens the window at its first size (see firstSize); false, with one line on the standard
+    // error, when it cannot be opened.
     bool open();
     void setTitle(const char* title);
     // Gives the window its icon; a picture that did not load leaves the window manager's own.
     void setIcon(ALLEGRO_BITMAP* icon);
-    // Keeps the window from getting smaller than the game, and lays the game out in it.
+    // Keeps the window from getting smaller than the game, makes it full screen when the plan
+    // says so, and lays the game out in it.
     void fitGame();
     // Takes the window's new size after a resize and lays the game out in it again.
     void acknowledgeResize();
@@ -31,14 +51,30 @@ class Window {
     void flip();
     // The game pixel at a window position; nothing on the border around the game.
     std::optional<GamePoint> toGame(int x, int y) const;
+    // Shows or hides the mouse pointer while it is over the window.
+    void showPointer(bool shown);
+    // How the window is shown now, whoever made it so: to be remembered for the next run.
+    WindowState state() const;
     // Where the window's own events (close, expose, resize) come from.
     ALLEGRO_EVENT_SOURCE* eventSource();
     // Destroys the window, if it is open.
     void close();
 
   private:
-    // The scale the window opens at: the one asked for, or the largest the monitor holds.
-    int scaleThatFits() const;
+    // Opens the window on the screen DISPLAY names, when the X server has several.
+    void useScreenAskedFor();
+    // The size the window opens at: --scale's, or the largest scale the monitor holds; else the
+    // remembered size, no larger than the monitor; else the desktop's own scale as it fits.
+    WindowSize firstSize() const;
+    // The scale the window opens at: the one asked for, or the largest the monitor holds, said
+    // in one line when the player asked for more.
+    int scaleThatFits(int scale, bool asked) const;
+    // The size of the monitor the window opens on; nothing when it cannot be asked.
+    std::optional<WindowSize> monitorSize() const;
+    // Asks for full screen, and lets the renderer take the size it gives.
+    void goFullScreen();
+    // Lays the game out in the window at the display's own size.
+    void layOut();
     // Sets the magnifying transform and the clipping to the game's part of the window.
     void useView();
     // Sets the clipping to the game's part of the window.
@@ -46,7 +82,10 @@ class Window {
     // Paints the window outside the game black.
     void paintBorders();
 
-    int requestedScale = 1;
+    WindowPlan plan;
+    std::optional<WindowSize> monitor; // the monitor's size, when it could be asked
+    WindowSize windowed;               // the latest size that was not full screen
+    bool pointerShown = true;
     Viewport view; // where the game sits in the window
     ALLEGRO_DISPLAY* display = nullptr;
 };

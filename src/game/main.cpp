@@ -2,14 +2,22 @@
 #include "Options.h"
 #include "Process.h"
 #include "RendererThreads.h"
+#include "Translate.h"
 
 #include <iostream>
 
 int main(int argc, char* argv[]) {
     prepareProcess();
     spareRendererThreads();
+    if (outputWasClosed())
+        std::cout.setstate(std::ios::badbit);
+    startTranslations(MORVANE_LOCALE_FROM_PROGRAM);
     Options options;
     if (std::optional<int> status = options.parse(argc, argv, std::cout, std::cerr))
         return *status;
-    return runGame(options.scale);
+    WindowRequest request;
+    if (options.scaleGiven)
+        request.scale = options.scale;
+    request.fullScreen = options.fullScreen;
+    return runGame(request);
 }

@@ -1,5 +1,6 @@
 #include "Console.h"
 #include "SessionSignals.h"
+#include "Translate.h"
 
 #include <cerrno>
 #include <cstdio>
@@ -59,7 +60,7 @@ void pauseConsole() {
     oneKey.c_cc[VTIME] = 0;
     if (!setMode(oneKey))
         return;
-    std::fputs("Press any key to continue . . .", stdout);
+    std::fputs(_("Press any key to continue . . ."), stdout);
     std::fflush(stdout);
     readOneByte();
     // A key may send several bytes (an arrow sends three); what is left of it is not the shell's.

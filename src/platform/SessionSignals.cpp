@@ -4,6 +4,7 @@
 #include <poll.h>
 #include <sys/eventfd.h>
 #include <sys/signalfd.h>
+#include <system_error>
 #include <thread>
 #include <unistd.h>
 
@@ -13,8 +14,17 @@ namespace {
 std::thread watcher;
 int stopRequest = -1;
 
-// Waits for the session's signals until told to stop, calling `onSignal` for each.
-void watch(int signals, const std::function<void()>& onSignal) {
+// The session's signals and SIGCONT: every signal the watcher takes.
+sigset_t watchedSignals() {
+    sigset_t signals = sessionSignals();
+    sigaddset(&signals, SIGCONT);
+    return signals;
+}
+
+// Waits for the signals until told to stop, calling `onSignal` for each of the session's and
+// `onContinued` for each SIGCONT.
+void watch(int signals, const std::function<void()>& onSignal,
+           const std::function<void()>& onContinued) {
     pollfd waiting[] = {{signals, POLLIN, 0}, {stopRequest, POLLIN, 0}};
     for (;;) {
         if (poll(waiting, 2, -1) < 0) {
@@ -25,10 +35,20 @@ void watch(int signals, const std::function<void()>& onSignal) {
         if (waiting[1].revents != 0)
             break;
         signalfd_siginfo taken;
-        if (read(signals, &taken, sizeof taken) == static_cast<ssize_t>(sizeof taken))
+        if (read(signals, &taken, sizeof taken) != static_cast<ssize_t>(sizeof taken))
+            continue;
+        if (taken.ssi_signo != SIGCONT)
             onSignal();
+        else if (onContinued)
+            onContinued();
     }
     close(signals);
+}
+
+// Lets the signals take their default actions again, since nothing will take them.
+void unblockWatchedSignals() {
+    const sigset_t signals = watchedSignals();
+    pthread_sigmask(SIG_UNBLOCK, &signals, nullptr);
 }
 
 } // namespace
@@ -43,26 +63,35 @@ sigset_t sessionSignals() {
 }
 
 void blockSessionSignals() {
-    const sigset_t signals = sessionSignals();
+    // SIGCONT, too: blocked, it still continues the process, and waits to be read.
+    const sigset_t signals = watchedSignals();
     pthread_sigmask(SIG_BLOCK, &signals, nullptr);
 }
 
-void watchSessionSignals(std::function<void()> onSignal) {
+void watchSessionSignals(std::function<void()> onSignal, std::function<void()> onContinued) {
     stopWatchingSessionSignals();
-    const sigset_t set = sessionSignals();
+    const sigset_t set = watchedSignals();
     const int signals = signalfd(-1, &set, SFD_CLOEXEC);
     stopRequest = eventfd(0, EFD_CLOEXEC);
-    if (signals < 0 || stopRequest < 0) {
-        // Without a watcher the signals would wait for ever: they end the program as they did.
-        if (signals >= 0)
-            close(signals);
-        if (stopRequest >= 0)
-            close(stopRequest);
-        stopRequest = -1;
-        pthread_sigmask(SIG_UNBLOCK, &set, nullptr);
-        return;
+    if (signals >= 0 && stopRequest >= 0) {
+        try {
+            watcher = std::thread(watch, signals, std::move(onSignal), std::move(onContinued));
+            return;
+        } catch (const std::system_error&) {
+            // No thread to be had: as below.
+        }
     }
-    watcher = std::thread(watch, signals, std::move(onSignal));
+    // Without a watcher the signals would wait for ever: they end the program as they did.
+    if (signals >= 0)
+        close(signals);
+    if (stopRequest >= 0)
+        close(stopRequest);
+    stopRequest = -1;
+    unblockWatchedSignals();
+}
+
+void endAtOnceOnSessionSignals() {
+    watchSessionSignals([] { _exit(0); });
 }
 
 void stopWatchingSessionSignals() {

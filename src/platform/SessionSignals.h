@@ -5,15 +5,24 @@
 
 // The session's requests to end the program: SIGTERM (logout, shutdown), SIGHUP (the terminal has
 // gone) and SIGINT (Ctrl-C). They are blocked in every thread from the start, and taken by a
-// thread of their own, which tells the game; nothing is done inside a signal handler.
+// thread of their own, which tells the game; nothing is done inside a signal handler. The same
+// thread tells the game when the process was stopped and has been continued (SIGCONT).
 sigset_t sessionSignals();
 
-// Blocks them in the calling thread, and so in every thread started from it later: called before
-// the library starts its threads.
+// Blocks them and SIGCONT in the calling thread, and so in every thread started from it later:
+// called before the library starts its threads.
 void blockSessionSignals();
 
-// Starts a thread that calls `onSignal`, on that thread, whenever one of them arrives.
-void watchSessionSignals(std::function<void()> onSignal);
+// Starts a thread that calls `onSignal`, on that thread, whenever one of the session's signals
+// arrives, and `onContinued`, if given, whenever the process is continued after a stop. When no
+// thread can be started, the signals are unblocked instead and take their default actions.
+void watchSessionSignals(std::function<void()> onSignal,
+                         std::function<void()> onContinued = nullptr);
+
+// Until a watcher that tells the game takes over, a session signal ends the program at once with
+// status 0: before there is a game there is nothing to save, and a display that does not answer
+// must not keep the program waiting for ever.
+void endAtOnceOnSessionSignals();
 
 // Ends that thread, if it runs; a signal that arrives later stays pending.
 void stopWatchingSessionSignals();

@@ -2,7 +2,11 @@
 font that fits the status bar."""
 
 import os
+import re
+import shutil
+import subprocess
 import sys
+import xml.etree.ElementTree as ElementTree
 import tempfile
 import unittest
 
@@ -14,6 +18,7 @@ sys.path.insert(0, os.path.join(ROOT, "tools"))
 sys.dont_write_bytecode = True
 
 import glyphs  # noqa: E402
+import help_page  # noqa: E402
 import make_assets  # noqa: E402
 
 FONT = os.path.join(ASSETS, "TPBAFK-Regular.otf")
@@ -128,7 +133,7 @@ class Pictures(unittest.TestCase):
 class DesktopIcons(unittest.TestCase):
     """The desktop icon at every size is the window icon enlarged, pixel for pixel."""
 
-    SIZES = [32, 48, 64, 128, 256]
+    SIZES = [16, 32, 48, 64, 128, 256]
 
     def setUp(self):
         self.master = picture("icon.png").convert("RGBA")
@@ -175,6 +180,45 @@ class DesktopIcons(unittest.TestCase):
                     self.assertEqual(icon.tobytes(), exact.tobytes())
 
 
+class ScalableIcon(unittest.TestCase):
+    """The scalable icon is the window icon's pixels, one crisp square each."""
+
+    def test_every_solid_pixel_is_one_square_of_its_colour_and_the_rest_is_clear(self):
+        master = picture("icon.png").convert("RGBA")
+        root = ElementTree.parse(os.path.join(ASSETS, "icons/scalable.svg")).getroot()
+        svg = "{http://www.w3.org/2000/svg}"
+        self.assertEqual(root.tag, svg + "svg")
+        self.assertEqual(root.get("viewBox"), f"0 0 {master.width} {master.height}")
+        self.assertEqual(root.get("shape-rendering"), "crispEdges")
+        squares = {}
+        for rect in root:
+            self.assertEqual(rect.tag, svg + "rect")
+            self.assertEqual((rect.get("width"), rect.get("height")), ("1", "1"))
+            cell = (int(rect.get("x")), int(rect.get("y")))
+            self.assertNotIn(cell, squares, "one square per pixel")
+            squares[cell] = rect.get("fill")
+        for y in range(master.height):
+            for x in range(master.width):
+                red, green, blue, alpha = master.getpixel((x, y))
+                expected = f"#{red:02x}{green:02x}{blue:02x}" if alpha else None
+                self.assertIn(alpha, (0, 255), (x, y))
+                self.assertEqual(squares.get((x, y)), expected, (x, y))
+
+
+    def test_a_renderer_draws_it_pixel_for_pixel_as_the_icons_at_whole_multiples(self):
+        renderer = shutil.which("rsvg-convert")
+        self.assertIsNotNone(renderer, "rsvg-convert is missing: scripts/test installs librsvg2-bin")
+        with tempfile.TemporaryDirectory() as folder:
+            for size in [32, 64, 128, 256]:
+                with self.subTest(size=size):
+                    drawn = os.path.join(folder, f"{size}.png")
+                    subprocess.run([renderer, "-w", str(size), "-h", str(size), "-o", drawn,
+                                    os.path.join(ASSETS, "icons/scalable.svg")], check=True)
+                    with Image.open(drawn) as image:
+                        rendered = image.convert("RGBA").tobytes()
+                    self.assertEqual(rendered, picture(f"icons/{size}.png").convert("RGBA").tobytes())
+
+
 class StartScreenHitRectangles(unittest.TestCase):
     """What looks like a button on the start screen is exactly where a click counts."""
 
@@ -219,21 +263,54 @@ class StartScreenHitRectangles(unittest.TestCase):
 
 
 class HelpPage(unittest.TestCase):
+    def pages(self):
+        for language, lang, _ in help_page.LANGUAGES:
+            with open(os.path.join(ASSETS, help_page.fileName(language)), encoding="utf-8") as page:
+                yield language, lang, page.read()
+
     def test_page_is_self_contained_and_covers_the_essentials(self):
         with open(os.path.join(ASSETS, "Readme.htm"), encoding="utf-8") as page:
             text = page.read()
-        lowered = text.lower()
-        for outside in ["<script", "src=", "href=", "url(", "@import", "<link", "http:", "https:"]:
-            self.assertNotIn(outside, lowered)
-        needed = ["record.mvr", "Space", "F1", "Esc", "<kbd>R</kbd>", "white", "target"]
-        # Where the record is for the installed game and for the one run from its build, and
-        # the command line.
-        needed += ["~/.local/share/morvane/record.mvr", "$XDG_DATA_HOME/morvane/record.mvr"]
-        needed += ["build/game/", "--scale N", "--scale=N", "--help", "--version", "maximiz"]
+        needed = ["Space", "white", "target", "maximiz"]
         for item in needed:
             self.assertIn(item, text)
-        for speed, points in [(10, 1), (15, 2), (20, 3), (25, 4), (30, 5)]:
-            self.assertIn(f"<tr><td>{speed}</td><td>{points}</td></tr>", text)
+
+    def test_every_language_has_a_self_contained_page_that_names_its_language(self):
+        self.assertEqual(
+            {name for name, _, _ in help_page.LANGUAGES} - {"en"}, set(languagesOfThePoFolder())
+        )
+        for language, lang, text in self.pages():
+            with self.subTest(language=language):
+                self.assertIn(f'<html lang="{lang}">', text)
+                lowered = text.lower()
+                for outside in ["<script", "src=", "href=", "url(", "@import", "<link", "http:",
+                                "https:"]:
+                    self.assertNotIn(outside, lowered)
+                # What no translation changes: the file, the paths, the command line, the keys
+                # named on the keyboard alike, the speeds and their points.
+                needed = ["record.mvr", "F1", "<kbd>R</kbd>", "Esc", "START", "SCORE", "RECORD"]
+                needed += ["~/.local/share/morvane/record.mvr", "$XDG_DATA_HOME/morvane/record.mvr"]
+                needed += ["build/game/", "--scale N", "--scale=N", "--help", "--version"]
+                for item in needed:
+                    self.assertIn(item, text)
+                for speed, points in [(10, 1), (15, 2), (20, 3), (25, 4), (30, 5)]:
+                    self.assertIn(f"<tr><td>{speed}</td><td>{points}</td></tr>", text)
+                # The same sections, tables and rows as the English page.
+                self.assertEqual(structure(text), structure(self.english()))
+
+    def english(self):
+        with open(os.path.join(ASSETS, "Readme.htm"), encoding="utf-8") as page:
+            return page.read()
+
+
+def structure(text):
+    """The page's block tags in order, without their text."""
+    return re.findall(r"<(h1|h2|table|tr|ul|li|p)\b", text)
+
+
+def languagesOfThePoFolder():
+    with open(os.path.join(ROOT, "po", "LINGUAS"), encoding="utf-8") as listing:
+        return [line.strip() for line in listing if line.strip() and not line.startswith("#")]
 
 
 class FontThroughFreeType(unittest.TestCase):

@@ -2,6 +2,7 @@
 // the help hotspot, their bounds, and what the screens ignore.
 
 #include "GameFixture.h"
+#include "ScreenLayout.h"
 
 #include <cmath>
 
@@ -138,6 +139,30 @@ TEST_F(StartScreen, everySpeedButtonIsChosenOnEachOfItsEdgesAndNotOnePixelOutsid
                 ASSERT_EQ(standin::frames().size(), screens);
                 EXPECT_EQ(describe(standin::frames().back()), chosen(speed));
             }
+        }
+    }
+}
+
+TEST_F(StartScreen, theStartButtonStartsAGameOnEachOfItsEdgesAndNotOnePixelOutside) {
+    const screen::Area start = screen::startButton;
+    const int x = start.middleX(), y = start.middleY();
+    const struct {
+        const char* edge;
+        int x, y, outsideX, outsideY;
+    } edges[] = {
+        {"left", start.left, y, start.left - 1, y},
+        {"right", start.right, y, start.right + 1, y},
+        {"top", x, start.top, x, start.top - 1},
+        {"bottom", x, start.bottom, x, start.bottom + 1},
+    };
+    for (const auto& edge : edges) {
+        for (const bool inside : {true, false}) {
+            SCOPED_TRACE(std::string(edge.edge) + (inside ? " edge" : ", one pixel outside"));
+            standin::reset();
+            // The click alone: nothing after it that could start a game instead.
+            standin::click(inside ? edge.x : edge.outsideX, inside ? edge.y : edge.outsideY);
+            runProgram();
+            EXPECT_EQ(standin::callsNamed("al_create_timer").size(), inside ? 1u : 0u);
         }
     }
 }

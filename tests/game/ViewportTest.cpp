@@ -26,7 +26,6 @@ TEST(Viewport, theLargestWholeScaleThatFitsIsCentredInTheWindow) {
         {719, 799, 1, 179, 199, false, true}, {720, 800, 2, 0, 0, false, false},
         {720, 1200, 2, 0, 200, false, true},  {1000, 1000, 2, 140, 100, false, true},
         {1080, 1200, 3, 0, 0, false, false},  {3840, 2160, 5, 1020, 80, false, true},
-        {300, 300, 1, 0, 0, false, true}, // smaller than the game: its top left corner shows
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(std::to_string(c.width) + "x" + std::to_string(c.height));
@@ -82,4 +81,51 @@ TEST(Viewport, eachWindowPixelBelongsToOneGamePixelAndTheBorderToNone) {
     EXPECT_EQ(view.toGame(359, 399)->x, 359);
     EXPECT_FALSE(view.toGame(360, 0));
     EXPECT_FALSE(view.toGame(-1, 0));
+}
+
+TEST(Viewport, aWindowSmallerThanTheGameShowsItWholeShrunkAndCentredAndClicksMapBack) {
+    struct Case {
+        int width, height;
+        double scale;
+        int shownWidth, shownHeight, offsetX, offsetY;
+    };
+    const Case cases[] = {
+        {100, 100, 0.25, 90, 100, 5, 0},   // weston's XWayland allowed this
+        {300, 300, 0.75, 270, 300, 15, 0}, // smaller both ways
+        {180, 800, 0.5, 180, 200, 0, 300}, // narrower only: shrunk all the same
+        {359, 400, 359.0 / 360, 359, 399, 0, 0},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(std::to_string(c.width) + "x" + std::to_string(c.height));
+        Viewport view;
+        view.fit(c.width, c.height);
+        EXPECT_DOUBLE_EQ(view.scale(), c.scale);
+        EXPECT_EQ(view.shownWidth(), c.shownWidth);
+        EXPECT_EQ(view.shownHeight(), c.shownHeight);
+        EXPECT_EQ(view.offsetX(), c.offsetX);
+        EXPECT_EQ(view.offsetY(), c.offsetY);
+        EXPECT_FALSE(view.isPlain());
+        // The shown picture's corners are the game's; just outside them is the border.
+        const int right = c.offsetX + c.shownWidth - 1, bottom = c.offsetY + c.shownHeight - 1;
+        ASSERT_TRUE(view.toGame(c.offsetX, c.offsetY));
+        EXPECT_EQ(view.toGame(c.offsetX, c.offsetY)->x, 0);
+        EXPECT_EQ(view.toGame(c.offsetX, c.offsetY)->y, 0);
+        ASSERT_TRUE(view.toGame(right, bottom));
+        EXPECT_GE(view.toGame(right, bottom)->x, board::width - 1 - 4);
+        EXPECT_LE(view.toGame(right, bottom)->x, board::width - 1);
+        EXPECT_GE(view.toGame(right, bottom)->y, board::height - 1 - 4);
+        EXPECT_LE(view.toGame(right, bottom)->y, board::height - 1);
+        EXPECT_FALSE(view.toGame(right + 1, bottom));
+        EXPECT_FALSE(view.toGame(right, bottom + 1));
+        EXPECT_EQ(view.hasBorders(), c.shownWidth != c.width || c.shownHeight != c.height);
+    }
+    // The middle of the start button, at a quarter of its size, still lands on it.
+    Viewport view;
+    view.fit(100, 100);
+    const std::optional<GamePoint> start = view.toGame(5 + 238 / 4, 253 / 4);
+    ASSERT_TRUE(start);
+    EXPECT_GE(start->x, 236);
+    EXPECT_LE(start->x, 240);
+    EXPECT_GE(start->y, 252);
+    EXPECT_LE(start->y, 256);
 }

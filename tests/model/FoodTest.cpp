@@ -294,3 +294,23 @@ TEST_F(SnakeFood, aFullBoardKeepsTheFirstCandidateAndTheGameGoesOn) {
     EXPECT_NE(color, '?');
     EXPECT_LT(std::chrono::duration_cast<std::chrono::milliseconds>(took).count(), 1000);
 }
+
+TEST_F(SnakeFood, whiteFoodDrawsANewTargetColourForTheSwatch) {
+    // At each pinned second the target is first set to a colour that second's draw does not
+    // give, so that keeping the old one shows.
+    for (std::time_t seconds = 0; seconds < 20; ++seconds) {
+        SCOPED_TRACE(seconds);
+        fakeclock::pin(1700000000 + seconds);
+        Snake drawn;
+        drawn.chooseColor(false);
+        const char expected = letterOf(drawn.drawnColor);
+
+        Snake snake;
+        snake.head = cellNode('K', 100, 100);
+        fill(snake.body, "RGBYMC");
+        snake.food = cellNode('W', 100, 100);
+        snake.targetColor = expected == 'R' ? Color{0, 255, 0} : Color{255, 0, 0};
+        ASSERT_TRUE(snake.eat(10));
+        EXPECT_EQ(letterOf(snake.targetColor), expected);
+    }
+}

@@ -229,3 +229,15 @@ TEST(SnakeMove, theBodyFollowsTheHeadRoundCornersInEveryCoordinate) {
         }
     }
 }
+
+TEST(SnakeEmptyBody, removesEverySegmentWhateverTheirColours) {
+    // As a game after a long one needs: the restart screen empties the body of any length.
+    for (const char* body : {"", "R", "RG", "RRRR", "RGBYMCW", "CMYCMYCMYCMY"}) {
+        SCOPED_TRACE(body);
+        Snake snake;
+        fill(snake.body, body);
+        snake.emptyBody();
+        EXPECT_EQ(letters(snake.body), "");
+        EXPECT_TRUE(snake.body.isEmpty());
+    }
+}

@@ -3,8 +3,11 @@
 // into the test's folder and played in a real window.
 #include "WindowTest.h"
 
+#include <algorithm>
 #include <filesystem>
+#include <functional>
 #include <sys/stat.h>
+#include <thread>
 #include <unistd.h>
 
 namespace fs = std::filesystem;
@@ -75,7 +78,7 @@ TEST_F(Launcher, aFolderThePlayerCannotWriteStillPlaysWithTheLinksItHolds) {
     ASSERT_EQ(playAndClose(launcher()), 0) << errors();
     ASSERT_TRUE(fs::is_symlink(data() / "start.png"));
 
-    // Root may write anywhere, so as root the folder stays root's and the game runs as nobody.
+    // Root may write anywhere, so as root the game runs as nobody, whose home it now is.
     fs::path program = launcher();
     if (geteuid() == 0) {
         if (access("/usr/bin/setpriv", X_OK) != 0)
@@ -83,13 +86,15 @@ TEST_F(Launcher, aFolderThePlayerCannotWriteStillPlaysWithTheLinksItHolds) {
         fs::permissions(folder().root(), fs::perms::owner_all | fs::perms::group_read |
                                              fs::perms::group_exec | fs::perms::others_read |
                                              fs::perms::others_exec);
+        for (const auto& entry : fs::recursive_directory_iterator(home()))
+            ASSERT_EQ(lchown(entry.path().c_str(), nobody, nobody), 0);
+        ASSERT_EQ(chown(home().c_str(), nobody, nobody), 0);
         program = script(folder(), "as-nobody",
                          "/usr/bin/setpriv --reuid=" + std::to_string(nobody) +
                              " --regid=" + std::to_string(nobody) + " --clear-groups -- " +
                              launcher().string() + " \"$@\"");
-    } else {
-        fs::permissions(data(), fs::perms::owner_read | fs::perms::owner_exec);
     }
+    fs::permissions(data(), fs::perms::owner_read | fs::perms::owner_exec);
     EXPECT_EQ(playAndClose(program), 0) << errors();
     EXPECT_EQ(errors().find("cannot link"), std::string::npos) << errors();
     fs::permissions(data(), fs::perms::owner_all);
@@ -117,4 +122,221 @@ TEST_F(Launcher, theGamesOptionIsPassedOnAndTheGamePlaysFromTheDataFolder) {
     EXPECT_TRUE(fs::is_regular_file(data() / "record.mvr"));
     EXPECT_EQ(fs::read_symlink(data() / "start.png"),
               fs::canonical(folder().file("prefix/share/morvane/start.png")));
+}
+
+TEST_F(Launcher, fullScreenAndWindowArePlayedFromTheDataFolderToo) {
+    for (const char* option : {"--window", "--fullscreen"}) {
+        SCOPED_TRACE(option);
+        fs::remove_all(data());
+        fs::path withOption =
+            script(folder(), std::string("with") + option, launcher().string() + " " + option);
+        EXPECT_EQ(playAndClose(withOption), 0) << errors();
+        EXPECT_TRUE(fs::is_regular_file(data() / "record.mvr")) << "the game ran in its folder";
+    }
+}
+
+namespace {
+
+// What a run of the launcher that opens no window gave.
+struct Answer {
+    std::optional<int> status;
+    std::string out, err;
+};
+
+// Everything under `folder`, so that a run is seen to have made nothing there.
+std::vector<std::string> contentsOf(const fs::path& folder) {
+    std::vector<std::string> found;
+    for (const auto& entry : fs::recursive_directory_iterator(folder))
+        found.push_back(fs::relative(entry.path(), folder).string());
+    return found;
+}
+
+} // namespace
+
+class LauncherAnswers : public Launcher {
+  protected:
+    // Runs `program` with `argv` in the empty folder work(), with the environment changed so.
+    Answer run(const fs::path& program, const std::vector<std::string>& argv,
+               const std::vector<std::pair<std::string, std::optional<std::string>>>& changes) {
+        fs::create_directories(work());
+        ChildProcess::Options options;
+        options.argv = {program.string()};
+        options.argv.insert(options.argv.end(), argv.begin(), argv.end());
+        options.environment = ChildProcess::environmentWith(changes);
+        options.workingFolder = work().string();
+        options.outputFile = folder().file("answer.out").string();
+        options.errorFile = folder().file("answer.err").string();
+        ChildProcess child(options);
+        Answer answer;
+        answer.status = child.waitForExit(10s);
+        answer.out = PlayFolder::read(options.outputFile);
+        answer.err = PlayFolder::read(options.errorFile);
+        return answer;
+    }
+    fs::path work() { return folder().root() / "work"; }
+};
+
+TEST_F(LauncherAnswers, aCommandTheProgramRefusesGetsItsAnswerAndTouchesNothing) {
+    const fs::path program = folder().file("prefix/libexec/morvane/morvane");
+    const std::vector<std::vector<std::string>> commands = {
+        {"--scale", "0"},
+        {"--scale=9"},
+        {"--scale", "1.5"},
+        {"--scale", ""},
+        {"--scale", "2", "extra"},
+        {"--scale"},
+        {"--help"},
+        {"--version"},
+        {"--scale", "08", "--help"},
+        {"--bogus"},
+        {"--fullscreen=yes"},
+        {"--window", "--scale", "0"},
+    };
+    const std::vector<std::optional<std::string>> homes = {home().string(), "home", std::nullopt};
+    for (const auto& command : commands) {
+        for (const auto& homeValue : homes) {
+            std::string shown;
+            for (const std::string& part : command)
+                shown += "'" + part + "' ";
+            SCOPED_TRACE(shown + "with HOME " + homeValue.value_or("unset"));
+            const std::vector<std::pair<std::string, std::optional<std::string>>> changes = {
+                {"HOME", homeValue}, {"XDG_DATA_HOME", std::nullopt}, {"DISPLAY", std::nullopt}};
+            const Answer expected = run(program, command, changes);
+            const Answer got = run(launcher(), command, changes);
+            ASSERT_TRUE(expected.status.has_value());
+            EXPECT_EQ(got.status, expected.status);
+            EXPECT_EQ(got.out, expected.out);
+            EXPECT_EQ(got.err, expected.err);
+            EXPECT_EQ(contentsOf(home()), std::vector<std::string>{});
+            EXPECT_EQ(contentsOf(work()), std::vector<std::string>{});
+        }
+    }
+}
+
+TEST_F(LauncherAnswers, findsItsOwnToolsWhateverThePath) {
+    for (const std::optional<std::string>& path :
+         {std::optional<std::string>(""), std::optional<std::string>("/nonexistent"),
+          std::optional<std::string>("/usr/games"), std::optional<std::string>(std::nullopt)}) {
+        SCOPED_TRACE(path.value_or("unset"));
+        const Answer got = run(launcher(), {"--version"}, {{"PATH", path}});
+        EXPECT_EQ(got.status, 0) << got.err;
+        EXPECT_EQ(got.out.rfind("morvane ", 0), 0u) << got.out;
+        EXPECT_EQ(got.err, "");
+    }
+}
+
+TEST_F(Launcher, passesTheCallersPathOnToTheGameUnchanged) {
+    // Only the folder of the tests' xdg-open: no /usr/bin for the launcher's tools. The help
+    // hotspot then reaches that xdg-open through the PATH the game was given.
+    start({{"HOME", home().string()},
+           {"XDG_DATA_HOME", std::nullopt},
+           {"PATH", folder().tools().string()}},
+          launcher().string());
+    ASSERT_EQ(waitForScreen(startScreen(), 5s), "") << errors();
+    window().click(screen::helpHotspot.middleX(), screen::helpHotspot.middleY());
+    auto deadline = std::chrono::steady_clock::now() + 5s;
+    while (folder().openedDocuments().empty() && std::chrono::steady_clock::now() < deadline)
+        std::this_thread::sleep_for(10ms);
+    EXPECT_EQ(folder().openedDocuments(),
+              std::vector<std::string>{(data() / "Readme.htm").string()});
+    window().close();
+    EXPECT_EQ(waitForExit(5s), 0) << errors();
+    EXPECT_EQ(errors(), "");
+}
+
+TEST_F(Launcher, aRelativeDataHomeIsIgnoredNotTakenFromTheFolderTheGameStartsIn) {
+    start({{"HOME", home().string()}, {"XDG_DATA_HOME", "relative"}}, launcher().string());
+    ASSERT_EQ(waitForScreen(startScreen(), 5s), "") << errors();
+    window().close();
+    EXPECT_EQ(waitForExit(5s), 0) << errors();
+    EXPECT_TRUE(fs::is_regular_file(data() / "record.mvr"));
+    EXPECT_FALSE(fs::exists(folder().game() / "relative"));
+}
+
+TEST_F(Launcher, aLinkLeftByAnOlderInstallIsReplacedSilently) {
+    fs::create_directories(data());
+    fs::create_directories(folder().file("old"));
+    fs::copy_file(folder().file("prefix/share/morvane/start.png"), folder().file("old/start.png"));
+    fs::create_symlink(folder().file("old/start.png"), data() / "start.png");
+    fs::create_symlink(folder().file("gone/star.png"), data() / "star.png");
+    EXPECT_EQ(playAndClose(launcher()), 0) << errors();
+    EXPECT_EQ(errors(), "");
+    for (const char* name : {"start.png", "star.png"}) {
+        EXPECT_EQ(fs::read_symlink(data() / name),
+                  fs::canonical(folder().file("prefix/share/morvane") / name))
+            << name;
+    }
+}
+
+TEST_F(Launcher, anInstallIntoThePlayersOwnDataFolderStartsSilentlyAndKeepsTheRecordThere) {
+    const fs::path local = installInto(folder(), home() / ".local");
+    EXPECT_EQ(playAndClose(local), 0) << errors();
+    EXPECT_EQ(errors(), "");
+    EXPECT_TRUE(fs::is_regular_file(data() / "record.mvr"));
+    EXPECT_FALSE(fs::is_symlink(data() / "start.png"));
+    EXPECT_TRUE(fs::is_regular_file(data() / "start.png"));
+}
+
+TEST_F(Launcher, aFirstRunUnderAnOpenUmaskLeavesNothingOthersMayWrite) {
+    fs::path open = script(folder(), "open-umask",
+                           "/bin/sh -c 'umask 000; exec \"$0\"' " + launcher().string());
+    EXPECT_EQ(playAndClose(open), 0) << errors();
+    for (const fs::path& made : {home() / ".local", home() / ".local/share", data()}) {
+        struct stat info {};
+        ASSERT_EQ(stat(made.c_str(), &info), 0) << made;
+        EXPECT_EQ(info.st_mode & 07777, 0700u) << made;
+    }
+    struct stat record {};
+    ASSERT_EQ(stat((data() / "record.mvr").c_str(), &record), 0);
+    EXPECT_EQ(record.st_mode & 0022, 0u) << "group or others may write the record";
+}
+
+TEST_F(LauncherAnswers, refusesAFolderThatIsNotThePlayersOwn) {
+    // Root with another user's HOME, as `sudo -E` gives: the folders belong to nobody.
+    if (geteuid() != 0)
+        GTEST_SKIP() << "needs root, to give folders to another user";
+    const fs::path rootOnly = folder().file("root-only");
+    fs::create_directories(rootOnly);
+    fs::permissions(rootOnly, fs::perms::owner_all);
+    struct Case {
+        const char* name;
+        std::function<void()> make;
+        std::string named; // the folder the message names
+    };
+    const Case cases[] = {
+        {"a home to make the data folder in", [] {}, home().string()},
+        {"a data folder",
+         [&] {
+             fs::create_directories(data());
+             ASSERT_EQ(chown(data().c_str(), nobody, nobody), 0);
+             ASSERT_EQ(chown(data().parent_path().c_str(), nobody, nobody), 0);
+             ASSERT_EQ(chown(data().parent_path().parent_path().c_str(), nobody, nobody), 0);
+         },
+         data().string()},
+        {"a link to a folder of root's",
+         [&] {
+             fs::create_directories(data().parent_path());
+             fs::create_directory_symlink(rootOnly, data());
+             ASSERT_EQ(lchown(data().c_str(), nobody, nobody), 0);
+         },
+         data().string()},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        fs::remove_all(home());
+        fs::create_directory(home());
+        ASSERT_EQ(chown(home().c_str(), nobody, nobody), 0);
+        c.make();
+        const auto before = contentsOf(home());
+        const Answer got = run(launcher(), {},
+                               {{"HOME", home().string()},
+                                {"XDG_DATA_HOME", std::nullopt},
+                                {"DISPLAY", std::nullopt}});
+        EXPECT_EQ(got.status, 1);
+        EXPECT_EQ(got.err.rfind("morvane: ", 0), 0u) << got.err;
+        EXPECT_NE(got.err.find(c.named + " is not yours"), std::string::npos) << got.err;
+        EXPECT_EQ(std::count(got.err.begin(), got.err.end(), '\n'), 1) << got.err;
+        EXPECT_EQ(contentsOf(home()), before);
+        EXPECT_TRUE(fs::is_empty(rootOnly));
+    }
 }

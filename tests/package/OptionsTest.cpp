@@ -79,7 +79,7 @@ TEST(Options, aBadScaleOrOptionEndsWithStatusTwoAMessageAndAHint) {
         Outcome outcome = parse(c.arguments);
         std::string shown =
             c.arguments.front() + std::string(" ") + (c.arguments.size() > 1 ? c.arguments[1] : "");
-        EXPECT_EQ(outcome.status, Options::badUsage) << shown;
+        EXPECT_EQ(outcome.status, 2) << shown; // the number the manual gives
         EXPECT_EQ(outcome.out, "") << shown;
         EXPECT_NE(outcome.err.find("morvane: "), std::string::npos) << shown;
         EXPECT_NE(outcome.err.find(c.named), std::string::npos) << shown << ": " << outcome.err;
@@ -112,4 +112,65 @@ TEST(Options, anAnswerThatCannotBeWrittenIsAFailure) {
         EXPECT_EQ(options.parse(2, arguments, out, err), 1) << option;
         EXPECT_NE(err.str().find("cannot write"), std::string::npos) << option;
     }
+}
+
+TEST(Options, anArgumentIsQuotedSoThatNoControlCharacterReachesTheTerminal) {
+    struct Case {
+        std::vector<const char*> arguments;
+        std::string quoted; // as the message shows it
+    };
+    const std::vector<Case> cases = {
+        {{"--\x1b]0;owned\x07"}, "'--\\x1B]0;owned\\x07'"},
+        {{"--scale", "\x1b[2J"}, "'\\x1B[2J'"},
+        {{"--scale=1\r\n"}, "'1\\x0D\\x0A'"},
+        {{"level\x7f"}, "'level\\x7F'"},
+        {{"--\xc2\x9b"
+          "31m"},
+         "'--\\xC2\\x9B31m'"},                       // U+009B, the one-byte CSI
+        {{"--\xff\xc3"}, "'--\\xFF\\xC3'"},          // no UTF-8
+        {{"--a\\x1B"}, "'--a\\\\x1B'"},              // a backslash written as such
+        {{"--caf\xc3\xa9", "x"}, "'--caf\xc3\xa9'"}, // a letter stays as it is
+        {{"ni\xc3\xb1o\xe2\x80\x94"}, "'ni\xc3\xb1o\xe2\x80\x94'"},
+    };
+    for (const Case& c : cases) {
+        Outcome outcome = parse(c.arguments);
+        EXPECT_EQ(outcome.status, 2) << c.quoted;
+        EXPECT_NE(outcome.err.find(c.quoted), std::string::npos) << outcome.err;
+        for (char byte : outcome.err)
+            EXPECT_TRUE(byte == '\n' || static_cast<unsigned char>(byte) >= 0x20) << outcome.err;
+    }
+}
+
+TEST(Options, fullScreenOrWindowTheLastOneGivenAndAScaleGivenOrNot) {
+    struct Case {
+        std::vector<const char*> arguments;
+        std::optional<bool> fullScreen;
+        bool scaleGiven;
+    };
+    const std::vector<Case> cases = {
+        {{}, std::nullopt, false},
+        {{"--fullscreen"}, true, false},
+        {{"--window"}, false, false},
+        {{"--window", "--fullscreen"}, true, false},
+        {{"--fullscreen", "--scale", "2", "--window"}, false, true},
+        {{"--scale=1"}, std::nullopt, true},
+    };
+    for (const Case& c : cases) {
+        std::vector<const char*> arguments = c.arguments;
+        arguments.insert(arguments.begin(), "morvane");
+        Options options;
+        std::ostringstream out, err;
+        EXPECT_FALSE(options.parse(static_cast<int>(arguments.size()), arguments.data(), out, err));
+        EXPECT_EQ(options.fullScreen, c.fullScreen) << arguments.size();
+        EXPECT_EQ(options.scaleGiven, c.scaleGiven) << arguments.size();
+        EXPECT_EQ(out.str() + err.str(), "");
+    }
+    for (const char* bad : {"--fullscreen=yes", "--window=1"}) {
+        Outcome outcome = parse({bad});
+        EXPECT_EQ(outcome.status, 2) << bad; // the number the manual gives
+        EXPECT_NE(outcome.err.find("takes no value"), std::string::npos) << outcome.err;
+    }
+    Outcome help = parse({"--help"});
+    for (const char* needed : {"--fullscreen", "--window", "~/.config/morvane/settings"})
+        EXPECT_NE(help.out.find(needed), std::string::npos) << needed;
 }

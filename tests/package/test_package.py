@@ -21,6 +21,10 @@ ID = "io.github.morvane.morvane"
 DATA_FILES = [
     "Lose.png",
     "Readme.htm",
+    "Readme.de.htm",
+    "Readme.es.htm",
+    "Readme.fr.htm",
+    "Readme.pt_BR.htm",
     "TPBAFK-Regular.otf",
     "Win.png",
     "icon.png",
@@ -28,7 +32,16 @@ DATA_FILES = [
     "star.png",
     "start.png",
 ]
-ICON_SIZES = [32, 48, 64, 128, 256]
+ICON_SIZES = [16, 32, 48, 64, 128, 256]
+
+
+def linguas():
+    """The languages of po/LINGUAS."""
+    with open(os.path.join(SOURCE, "po", "LINGUAS"), encoding="utf-8") as listing:
+        return [line.strip() for line in listing if line.strip() and not line.startswith("#")]
+
+
+LANGUAGES = linguas() if SOURCE else []
 
 
 def debPath():
@@ -108,6 +121,68 @@ class Validators(unittest.TestCase):
             self.assertIn(needed, result.stdout)
 
 
+class Translations(unittest.TestCase):
+    """Each language's menu entry, metadata, man page and messages, as the package installs them."""
+
+    HEADINGS = {"de": "BESCHREIBUNG", "es": "DESCRIPCIÓN", "fr": "DESCRIPTION", "pt_BR": "DESCRIÇÃO"}
+    USAGE = {"de": "Aufruf: morvane", "es": "Uso: morvane", "fr": "Utilisation : morvane",
+             "pt_BR": "Uso: morvane"}
+
+    def test_the_menu_entry_and_the_metadata_say_it_in_every_language(self):
+        with open(unpacked(f"/usr/share/applications/{ID}.desktop"), encoding="utf-8") as entry:
+            desktop = entry.read()
+        for language in LANGUAGES:
+            with self.subTest(language=language):
+                comment = re.search(rf"^Comment\[{language}\]=(.+)$", desktop, re.M)
+                self.assertIsNotNone(comment)
+                self.assertRegex(desktop, rf"(?m)^Keywords\[{language}\]=.+;$")
+                summary = re.search(rf'<summary xml:lang="{language}">([^<]+)</summary>', metainfo())
+                self.assertIsNotNone(summary)
+                self.assertEqual(summary.group(1), comment.group(1))
+                self.assertIn(f'<p xml:lang="{language}">', metainfo())
+        entry, action = desktop.split("[Desktop Action fullscreen]")
+        self.assertNotRegex(entry, r"(?m)^Name\[", "the name is Morvane in every language")
+        for language in LANGUAGES:
+            with self.subTest(language=language, part="the full-screen action"):
+                self.assertRegex(action, rf"(?m)^Name\[{language}\]=.+$")
+
+    def test_each_man_page_renders_without_warnings_in_its_language(self):
+        for language in LANGUAGES:
+            with self.subTest(language=language):
+                path = unpacked(f"/usr/share/man/{language}/man6/morvane.6.gz")
+                result = run(["man", "--warnings", "-E", "UTF-8", "-l", path],
+                             env=dict(os.environ, MANWIDTH="80", LC_ALL="C.UTF-8"))
+                self.assertEqual(withoutRootNotice(result.stderr), "")
+                self.assertEqual(result.returncode, 0)
+                self.assertIn(self.HEADINGS[language], result.stdout)
+                for needed in ["--scale", "XDG_DATA_HOME", "~/.local/share/morvane/record.mvr",
+                               "/usr/share/games/morvane/", f"Readme.{language}.htm"]:
+                    self.assertIn(needed, result.stdout)
+                with gzip.open(path, "rt", encoding="utf-8") as page:
+                    self.assertRegex(page.read(),
+                                     rf'(?m)^\.TH MORVANE 6 \d{{4}}-\d\d-\d\d "morvane {re.escape(VERSION)}"',
+                                     "filled in as the English page is")
+
+    def test_the_launcher_says_its_own_words_in_the_players_language_too(self):
+        environment = {k: v for k, v in os.environ.items()
+                       if not k.startswith("LC_") and k not in ("LANG", "LANGUAGE")}
+        result = run([unpacked("/usr/games/morvane")],
+                     env=dict(environment, HOME="home", LANG="C.UTF-8", LANGUAGE="fr"))
+        self.assertEqual(result.returncode, 1)
+        self.assertEqual(result.stderr, "morvane: HOME n'est pas un chemin absolu (home) : "
+                                        "pas de dossier où garder le record\n")
+
+    def test_the_unpacked_command_answers_in_each_language(self):
+        environment = {k: v for k, v in os.environ.items()
+                       if not k.startswith("LC_") and k not in ("LANG", "LANGUAGE")}
+        for language in LANGUAGES:
+            with self.subTest(language=language):
+                result = run([unpacked("/usr/games/morvane"), "--help"],
+                             env=dict(environment, LANG="C.UTF-8", LANGUAGE=language))
+                self.assertEqual(result.returncode, 0, result.stderr)
+                self.assertTrue(result.stdout.startswith(self.USAGE[language]), result.stdout)
+
+
 class Contents(unittest.TestCase):
     def installedFiles(self):
         found = set()
@@ -120,6 +195,9 @@ class Contents(unittest.TestCase):
         expected = {"/usr/games/morvane", "/usr/lib/games/morvane/morvane"}
         expected |= {f"/usr/share/games/morvane/{name}" for name in DATA_FILES}
         expected |= {f"/usr/share/icons/hicolor/{s}x{s}/apps/{ID}.png" for s in ICON_SIZES}
+        expected |= {f"/usr/share/icons/hicolor/scalable/apps/{ID}.svg"}
+        expected |= {f"/usr/share/locale/{l}/LC_MESSAGES/morvane.mo" for l in LANGUAGES}
+        expected |= {f"/usr/share/man/{l}/man6/morvane.6.gz" for l in LANGUAGES}
         expected |= {
             f"/usr/share/applications/{ID}.desktop",
             f"/usr/share/metainfo/{ID}.metainfo.xml",
@@ -136,6 +214,13 @@ class Contents(unittest.TestCase):
             self.assertEqual(file.readline(), b"#!/bin/sh\n")
         for path in ["/usr/games/morvane", "/usr/lib/games/morvane/morvane"]:
             self.assertTrue(os.access(unpacked(path), os.X_OK), path)
+
+    def test_the_scalable_icon_is_the_icons_pixels(self):
+        with open(unpacked(f"/usr/share/icons/hicolor/scalable/apps/{ID}.svg"), "rb") as svg:
+            installed = svg.read()
+        with open(os.path.join(SOURCE, "assets/icons/scalable.svg"), "rb") as svg:
+            self.assertEqual(installed, svg.read())
+        self.assertIn(b'shape-rendering="crispEdges"', installed)
 
     def test_icons_are_the_sizes_their_folders_say(self):
         for size in ICON_SIZES:
@@ -243,12 +328,11 @@ class CommandLine(unittest.TestCase):
                 self.assertNothingWritten()
 
     def test_a_mistake_ends_with_status_two_and_a_hint_without_a_window(self):
-        # The launcher tells only a game from anything else: a --scale of a bad value reaches
-        # the program as a game would, after the data folder is ready; the rest goes straight
-        # there and touches nothing.
+        # Whatever the program refuses, a --scale of a bad value included, goes straight there
+        # and touches nothing.
         for arguments, named, touchesNothing in [
-            (["--scale", "0"], "--scale", False),
-            (["--scale=9"], "--scale", False),
+            (["--scale", "0"], "--scale", True),
+            (["--scale=9"], "--scale", True),
             (["--scale"], "--scale", True),
             (["--bogus"], "--bogus", True),
             (["--scale", "2", "extra"], "extra", True),

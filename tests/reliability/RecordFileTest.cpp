@@ -30,12 +30,14 @@ const uid_t nobody = 65534;
 // What "record.mvr" is before the game starts.
 enum class Kind {
     missing,
-    regular,        // a file holding `before`
-    readOnly,       // `before`, mode 0444
-    notReadable,    // `before`, mode 0222
-    directory,      // a folder of that name
-    danglingLink,   // a symbolic link to a file that does not exist
-    linkIntoNowhere // a symbolic link into a folder that does not exist
+    regular,         // a file holding `before`
+    readOnly,        // `before`, mode 0444
+    notReadable,     // `before`, mode 0222
+    directory,       // a folder of that name
+    danglingLink,    // a symbolic link to a file that does not exist
+    linkIntoNowhere, // a symbolic link into a folder that does not exist
+    linkToAFile,     // a symbolic link to a file holding `before`
+    fifo             // a named pipe nobody writes to
 };
 
 // What another program does to the file while the game runs.
@@ -104,6 +106,13 @@ void prepare(const Folder& folder, const RecordCase& c) {
     case Kind::linkIntoNowhere:
         ASSERT_EQ(symlink("gone/record.mvr", record.c_str()), 0);
         return;
+    case Kind::linkToAFile:
+        writeBytes(folder.file("elsewhere.mvr"), c.before);
+        ASSERT_EQ(symlink("elsewhere.mvr", record.c_str()), 0);
+        return;
+    case Kind::fifo:
+        ASSERT_EQ(mkfifo(record.c_str(), 0644), 0);
+        return;
     }
 }
 
@@ -134,6 +143,8 @@ void playInChild(const Folder& folder, const RecordCase& c, int pipeOut) {
         _exit(cannotDrop);
     if (chdir(folder.path.c_str()) != 0)
         _exit(4);
+    // A game that waits on the file for ever dies of the alarm, a failed case.
+    alarm(10);
     Outcome outcome;
     {
         Game game;
@@ -311,16 +322,10 @@ INSTANTIATE_TEST_SUITE_P(
         RecordCase{"notReadable", Kind::notReadable, b300, 10, 0, Meanwhile::nothing, {}, 0, b300},
         RecordCase{
             "aDirectory", Kind::directory, {}, 40, 0, Meanwhile::nothing, {}, 0, std::nullopt},
-        // Opening for update follows the link and creates the file it names.
-        RecordCase{"danglingLink",
-                   Kind::danglingLink,
-                   {},
-                   40,
-                   0,
-                   Meanwhile::nothing,
-                   {},
-                   0,
-                   Bytes{0x28, 0, 0, 0}},
+        // A link in the record's place is never followed: it could lead anywhere, another
+        // user's files included. Nothing is read through it and nothing is created or written.
+        RecordCase{
+            "danglingLink", Kind::danglingLink, {}, 40, 0, Meanwhile::nothing, {}, 0, std::nullopt},
         RecordCase{"linkIntoNowhere",
                    Kind::linkIntoNowhere,
                    {},
@@ -330,6 +335,9 @@ INSTANTIATE_TEST_SUITE_P(
                    {},
                    0,
                    std::nullopt},
+        RecordCase{"linkToAFile", Kind::linkToAFile, b300, 400, 0, Meanwhile::nothing, {}, 0, b300},
+        // Neither waited on nor written to.
+        RecordCase{"fifo", Kind::fifo, {}, 40, 0, Meanwhile::nothing, {}, 0, std::nullopt},
         RecordCase{"higherWrittenMeanwhile",
                    Kind::regular,
                    b100,

@@ -55,9 +55,12 @@ void reset() {
     failures.clear();
     damages.clear();
     watcher = nullptr;
+    detail::continueWatcher() = nullptr;
+    detail::displayLostHandler() = nullptr;
     detail::resetObjects();
     detail::resetScript();
     detail::resetDisplaySettings();
+    detail::resetPads();
 }
 
 std::vector<Call> callsNamed(const std::string& name) {
@@ -166,6 +169,16 @@ bool damaged(const std::string& file) {
 
 std::function<void()>& sessionWatcher() {
     return watcher;
+}
+
+std::function<void()>& continueWatcher() {
+    static std::function<void()> continued;
+    return continued;
+}
+
+void (*&displayLostHandler())() {
+    static void (*lastWords)() = nullptr;
+    return lastWords;
 }
 
 } // namespace detail

@@ -11,6 +11,7 @@
 
 #include <allegro5/allegro.h>
 
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -69,12 +70,34 @@ void keyRepeat(int keycode);
 void click(int x, int y, unsigned button = 1);
 void mouseUp(int x, int y, unsigned button = 1);
 void mouseMove(int x, int y);
-// `count` ticks of the current timer (the latest one created and not yet destroyed).
+// `count` ticks of the current timer (the latest one created and not yet destroyed), one period
+// apart on the stand-in's clock, each taken from the queue the moment it is made.
 void ticks(int count = 1);
+// `count` ticks made all at once after `stopped` seconds without any, as the library's timer
+// makes up for the ticks it missed while the process was stopped: each tells how late it is.
+void burst(int count, double stopped);
+// `count` ticks made on time but taken from the queue `waited` seconds later.
+void lateTicks(int count, double waited);
+// The process continued after a stop (SIGCONT): the game's watcher, if one is watching, is told
+// there as its thread would be, and what it emits is served next.
+void continued();
+// Runs `action` when the script reaches this point, between the events around it: what another
+// program does meanwhile, or a look at the files.
+void meanwhile(std::function<void()> action);
+// The display lost at this point: the game's last words, if it gave any, run as the thread that
+// found the loss would run them, and then `then`, which may look at what they did. The real
+// program would end there; here the script goes on.
+void loseDisplay(std::function<void()> then);
 void closeWindow();
 // One of the session's signals (SIGTERM, say): the game's watcher, if one is watching, is called
 // there as its thread would be, and what it emits is served next.
 void sessionSignal();
+
+// The next scripted event happened `seconds` before it is served: it waited in the queue, as
+// events do while the program rests. Events carry the library's clock as their timestamp; the
+// clock starts at 0 and only al_rest moves it (al_get_time reads it). Ticks keep their own
+// stamps, the timer's count times its period.
+void stampEarlier(double seconds);
 
 // Descriptions of the scripted events that were dropped, oldest first.
 std::vector<std::string> dropped();

@@ -1,5 +1,6 @@
 #include "GameFixture.h"
 
+#include <cstdlib>
 #include <fstream>
 #include <iterator>
 
@@ -9,6 +10,8 @@ void GameFixture::SetUp() {
     folder = std::make_unique<TempFolder>("morvane-game");
     folder->enter();
     workDir = folder->path();
+    // The window's settings of each test stay in its own folder.
+    setenv("XDG_CONFIG_HOME", (workDir / "config").c_str(), 1);
 }
 
 void GameFixture::TearDown() {

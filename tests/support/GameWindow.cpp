@@ -197,6 +197,12 @@ void GameWindow::close() {
     XSync(display_, False);
 }
 
+void GameWindow::destroy() {
+    XDestroyWindow(display_, window_);
+    XSync(display_, False);
+    window_ = 0;
+}
+
 void GameWindow::resize(int width, int height) {
     XResizeWindow(display_, window_, static_cast<unsigned>(width), static_cast<unsigned>(height));
     XSync(display_, False);
@@ -225,4 +231,69 @@ void GameWindow::uncover() {
         cover_ = 0;
         XSync(display_, False);
     }
+}
+
+void GameWindow::hold(unsigned long keysym) {
+    XTestFakeKeyEvent(display_, XKeysymToKeycode(display_, keysym), True, CurrentTime);
+    XSync(display_, False);
+}
+
+void GameWindow::letGo(unsigned long keysym) {
+    XTestFakeKeyEvent(display_, XKeysymToKeycode(display_, keysym), False, CurrentTime);
+    XSync(display_, False);
+}
+
+namespace {
+
+// Asks the window manager to make `window` the active one, as a pager does; where there is
+// none, the focus is set directly.
+void activate(Display* display, Window window) {
+    XEvent message{};
+    message.xclient.type = ClientMessage;
+    message.xclient.window = window;
+    message.xclient.message_type = XInternAtom(display, "_NET_ACTIVE_WINDOW", False);
+    message.xclient.format = 32;
+    message.xclient.data.l[0] = 2; // from a pager: obeyed at once
+    message.xclient.data.l[1] = CurrentTime;
+    XSendEvent(display, DefaultRootWindow(display), False,
+               SubstructureRedirectMask | SubstructureNotifyMask, &message);
+    XSetInputFocus(display, window, RevertToPointerRoot, CurrentTime);
+    XSync(display, False);
+}
+
+} // namespace
+
+void GameWindow::focusElsewhere() {
+    if (elsewhere_ == 0) {
+        elsewhere_ = XCreateSimpleWindow(display_, DefaultRootWindow(display_), 0, 0, 200, 100, 0,
+                                         0, WhitePixel(display_, DefaultScreen(display_)));
+        XStoreName(display_, elsewhere_, "Elsewhere");
+        XMapRaised(display_, elsewhere_);
+        XSync(display_, False);
+        // The focus can go only to a window that is mapped.
+        for (int i = 0; i < 100; ++i) {
+            XWindowAttributes attributes{};
+            if (XGetWindowAttributes(display_, elsewhere_, &attributes) &&
+                attributes.map_state == IsViewable)
+                break;
+            std::this_thread::sleep_for(std::chrono::milliseconds(10));
+        }
+    }
+    activate(display_, elsewhere_);
+}
+
+void GameWindow::focusBack() {
+    activate(display_, window_);
+}
+
+void GameWindow::minimise() {
+    XIconifyWindow(display_, window_, DefaultScreen(display_));
+    XSync(display_, False);
+}
+
+void GameWindow::setResources(const std::string& text) {
+    XChangeProperty(display_, DefaultRootWindow(display_), XA_RESOURCE_MANAGER, XA_STRING, 8,
+                    PropModeReplace, reinterpret_cast<const unsigned char*>(text.data()),
+                    static_cast<int>(text.size()));
+    XSync(display_, False);
 }

@@ -30,15 +30,30 @@ class GameWindow {
     Frame capture() const;
     // A press and release of the first mouse button at a point in window coordinates.
     void click(int x, int y);
-    // A press and release of the key with this X keysym (XK_Escape, say).
+    // A press and release of the key with this X keysym (XK_Escape, say), the focus given to the
+    // window first.
     void press(unsigned long keysym);
+    // The key goes down, or up, wherever the focus is.
+    void hold(unsigned long keysym);
+    void letGo(unsigned long keysym);
     // What the window's close button sends when there is no window manager to send it.
     void close();
+    // Destroys the window from outside, as another program (or a crashing window manager) may.
+    void destroy();
     // Resizes the window from outside, as dragging its edge does.
     void resize(int width, int height);
     // Puts another window right over the game's, until uncover() takes it away.
     void cover();
     void uncover();
+    // Opens another ordinary window beside the game's and gives it the focus, as a click on it
+    // would; its title is "Elsewhere".
+    void focusElsewhere();
+    // Gives the game's window the focus back, as a click on it would.
+    void focusBack();
+    // Minimises the game's window, as its title bar's button does.
+    void minimise();
+    // Sets the desktop's X resources (RESOURCE_MANAGER on the root window), as xrdb does.
+    void setResources(const std::string& text);
 
   private:
     // Xlib's own names stay out of this header: its macros clash with the test framework's.
@@ -51,4 +66,5 @@ class GameWindow {
     _XDisplay* display_ = nullptr;
     WindowId window_ = 0;
     WindowId cover_ = 0;
+    WindowId elsewhere_ = 0;
 };

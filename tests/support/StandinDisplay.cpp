@@ -1,3 +1,6 @@
+// al_clear_keyboard_state is among the library's unstable functions.
+#define ALLEGRO_UNSTABLE
+
 // The stand-in's window beyond its first size: new-display flags, size constraints, resizes,
 // the monitor, and the transform and clipping that lay the game out in the window.
 
@@ -5,6 +8,7 @@
 #include "StandinState.h"
 
 #include <allegro5/allegro.h>
+#include <allegro5/allegro_x.h>
 
 using standin::detail::failing;
 using standin::detail::misuse;
@@ -14,6 +18,21 @@ namespace {
 
 int newFlags = 0;
 int monitorWidth = 3840, monitorHeight = 2160;
+int desktopScaleFactor = 1;
+bool desktopScaleWasAsked = false;
+std::optional<bool> shownFullScreenOverride;
+std::vector<std::string> pointerHistory;
+
+// Notes a change of the pointer with the event the program was handling.
+void notePointer(bool shown) {
+    std::string handling = "start";
+    for (auto call = standin::calls().rbegin(); call != standin::calls().rend(); ++call)
+        if (call->name == "al_wait_for_event") {
+            handling = standin::describe(*call);
+            break;
+        }
+    pointerHistory.push_back(std::string(shown ? "shown" : "hidden") + " on " + handling);
+}
 
 ALLEGRO_DISPLAY* requireLive(ALLEGRO_DISPLAY* display, const char* function) {
     if (!display)
@@ -38,6 +57,22 @@ void setMonitor(int width, int height) {
     monitorHeight = height;
 }
 
+void setDesktopScale(int scale) {
+    desktopScaleFactor = scale;
+}
+
+void setShownFullScreen(std::optional<bool> shown) {
+    shownFullScreenOverride = shown;
+}
+
+std::vector<std::string> pointerChanges() {
+    return pointerHistory;
+}
+
+bool desktopScaleAsked() {
+    return desktopScaleWasAsked;
+}
+
 WindowSettings windowSettings() {
     WindowSettings settings;
     if (const ALLEGRO_DISPLAY* display = detail::latestDisplay()) {
@@ -49,14 +84,32 @@ WindowSettings windowSettings() {
         settings.constraintsApplied = display->constraintsApplied;
         settings.width = display->width;
         settings.height = display->height;
+        settings.fullScreen = display->flags & ALLEGRO_FULLSCREEN_WINDOW;
+        settings.pointerShown = display->pointerShown;
     }
     return settings;
 }
 
 namespace detail {
 
+int desktopScale() {
+    desktopScaleWasAsked = true;
+    return desktopScaleFactor;
+}
+
+std::optional<bool> shownFullScreen() {
+    if (shownFullScreenOverride)
+        return shownFullScreenOverride;
+    const ALLEGRO_DISPLAY* display = liveDisplay();
+    return display && (display->flags & ALLEGRO_FULLSCREEN_WINDOW);
+}
+
 void resetDisplaySettings() {
     newFlags = 0;
+    desktopScaleFactor = 1;
+    desktopScaleWasAsked = false;
+    shownFullScreenOverride.reset();
+    pointerHistory.clear();
     monitorWidth = 3840;
     monitorHeight = 2160;
 }
@@ -74,6 +127,19 @@ void al_set_new_display_flags(int flags) {
 
 int al_get_new_display_adapter(void) {
     return ALLEGRO_DEFAULT_DISPLAY_ADAPTER;
+}
+
+// One monitor, as the X server of one screen gives.
+int al_get_num_video_adapters(void) {
+    if (!standin::detail::systemInstalled())
+        misuse("al_get_num_video_adapters before al_install_system succeeded");
+    return 1;
+}
+
+void al_set_new_display_adapter(int adapter) {
+    if (adapter != ALLEGRO_DEFAULT_DISPLAY_ADAPTER && adapter != 0)
+        misuse("al_set_new_display_adapter given an adapter there is not");
+    standin::detail::record("al_set_new_display_adapter", {static_cast<double>(adapter)});
 }
 
 bool al_get_monitor_info(int adapter, ALLEGRO_MONITOR_INFO* info) {
@@ -151,4 +217,58 @@ void al_set_clipping_rectangle(int x, int y, int width, int height) {
 void al_reset_clipping_rectangle(void) {
     requireWindow("al_reset_clipping_rectangle");
     record("al_reset_clipping_rectangle");
+}
+
+// As under a window manager: the window covers the monitor at once, its size acknowledged
+// before the call returns; leaving full screen gives back the size it had.
+bool al_set_display_flag(ALLEGRO_DISPLAY* display, int flag, bool onoff) {
+    requireLive(display, "al_set_display_flag");
+    if (flag != ALLEGRO_FULLSCREEN_WINDOW)
+        misuse("al_set_display_flag given a flag other than ALLEGRO_FULLSCREEN_WINDOW");
+    record("al_set_display_flag FULLSCREEN_WINDOW", {onoff ? 1.0 : 0.0});
+    static int widthBefore = 0, heightBefore = 0;
+    const bool wasOn = display->flags & ALLEGRO_FULLSCREEN_WINDOW;
+    if (onoff && !wasOn) {
+        widthBefore = display->width;
+        heightBefore = display->height;
+        display->flags |= ALLEGRO_FULLSCREEN_WINDOW;
+        display->width = display->windowWidth = monitorWidth;
+        display->height = display->windowHeight = monitorHeight;
+    } else if (!onoff && wasOn) {
+        display->flags &= ~ALLEGRO_FULLSCREEN_WINDOW;
+        display->width = display->windowWidth = widthBefore;
+        display->height = display->windowHeight = heightBefore;
+    }
+    return true;
+}
+
+int al_get_display_flags(ALLEGRO_DISPLAY* display) {
+    return requireLive(display, "al_get_display_flags")->flags;
+}
+
+bool al_show_mouse_cursor(ALLEGRO_DISPLAY* display) {
+    requireLive(display, "al_show_mouse_cursor");
+    notePointer(true);
+    display->pointerShown = true;
+    return true;
+}
+
+bool al_hide_mouse_cursor(ALLEGRO_DISPLAY* display) {
+    requireLive(display, "al_hide_mouse_cursor");
+    notePointer(false);
+    display->pointerShown = false;
+    return true;
+}
+
+XID al_get_x_window_id(ALLEGRO_DISPLAY* display) {
+    requireLive(display, "al_get_x_window_id");
+    return 0x600001;
+}
+
+void al_clear_keyboard_state(ALLEGRO_DISPLAY* display) {
+    if (!standin::detail::keyboardSource())
+        misuse("al_clear_keyboard_state without the keyboard installed");
+    if (display)
+        requireLive(display, "al_clear_keyboard_state");
+    record("al_clear_keyboard_state");
 }

@@ -6,6 +6,10 @@
 // scale y, offset x, offset y; "al_set_clipping_rectangle 140 100 720 800"); drawing calls keep
 // the coordinates they were given, so frames read in the game's own pixels.
 
+#include <optional>
+#include <string>
+#include <vector>
+
 namespace standin {
 
 // ---- More scripted events ------------------------------------------------------------------
@@ -18,19 +22,40 @@ void resize(int width, int height);
 // `windowWidth` x `windowHeight`: the display's size is newer than the event's.
 void resize(int width, int height, int windowWidth, int windowHeight);
 
+// The window got or lost the keyboard's focus (ALLEGRO_EVENT_DISPLAY_SWITCH_IN and _OUT).
+void focusIn();
+void focusOut();
+
 // ---- The monitor ---------------------------------------------------------------------------
 
 // The size al_get_monitor_info gives every adapter: 3840 x 2160 unless set. Fail it with
 // fail("al_get_monitor_info").
 void setMonitor(int width, int height);
 
+// ---- The desktop ---------------------------------------------------------------------------
+
+// The desktop's scale factor that the desktop layer reports: 1 unless set.
+void setDesktopScale(int scale);
+// What the desktop layer says of the window's full screen, as its window manager would: by
+// default whether the program made it full screen; set, what the window manager did instead.
+void setShownFullScreen(std::optional<bool> shown);
+// Whether the desktop layer was asked for the desktop's scale.
+bool desktopScaleAsked();
+
 // ---- What the program asked of its window --------------------------------------------------
+
+// Each time the program showed or hid the mouse pointer over its window, oldest first, with the
+// event it was handling: "hidden on wait mouse down 238,253 button 1", "shown on wait key down
+// 75". Kept out of the log, so the frames and the calls around them read as before.
+std::vector<std::string> pointerChanges();
 
 struct WindowSettings {
     int flags = 0; // the new-display flags the window was created with
     int minWidth = 0, minHeight = 0, maxWidth = 0, maxHeight = 0;
     bool constraintsApplied = false;
     int width = 0, height = 0; // the display's size now
+    bool fullScreen = false;   // ALLEGRO_FULLSCREEN_WINDOW set with al_set_display_flag
+    bool pointerShown = true;  // the mouse pointer over the window
 };
 
 // The open window's settings; all zero when there is none.

@@ -23,8 +23,13 @@ enum class Kind {
     tick,
     close,
     signal,
+    continued,
+    action,
     expose,
-    resize
+    resize,
+    pad,
+    focusIn,
+    focusOut
 };
 
 struct Scripted {
@@ -32,11 +37,25 @@ struct Scripted {
     int a = 0, b = 0; // a key code, a pointer position, or a resize's size
     unsigned button = 0;
     int c = 0, d = 0; // a resize: the window's size by the time it is acknowledged
+    // A tick of a burst: its place in it, from 1, and how long the timer was stopped before.
+    int inBurst = 0;
+    double stopped = 0;
+    double waited = 0;              // how long a tick waits in the queue before it is taken
+    std::function<void()> action{}; // what the test does at this point of the script
+    standin::detail::PadEvent padEvent = nullptr; // a pad's event, served by the pads' stand-in
+    std::string text = {};                        // a pad event's description
+    double earlier = 0;                           // how long before it is served it happened
 };
+
+// How long the latest tick waited in the queue before it was taken, on top of the library's
+// clock, when al_get_time is asked right after it.
+double clockWaited = 0;
 
 std::deque<Scripted> script;
 std::vector<std::string> droppedEvents;
 int closesAfterScript = 0;
+double libraryClock = 0; // the library's clock, moved by al_rest and by the timer's ticks
+double nextEarlier = 0;  // how early the next scripted event is stamped
 
 // An event the program emitted from a user event source, waiting to be served.
 struct Emitted {
@@ -44,8 +63,9 @@ struct Emitted {
     std::string description;
 };
 std::deque<Emitted> emitted;
-// Set while a scripted signal runs the watcher, so that what it emits is told as the signal.
-bool deliveringSignal = false;
+// Set while a scripted signal or continue runs the watcher, so that what it emits is told as
+// that.
+std::string delivering;
 
 // A window that is still waiting after this many closes past the script's end is stuck.
 const int closeLimit = 100;
@@ -71,10 +91,20 @@ std::string describe(const Scripted& event) {
         return "close";
     case Kind::signal:
         return "signal";
+    case Kind::continued:
+        return "continued";
+    case Kind::action:
+        return "action";
     case Kind::expose:
         return "expose";
     case Kind::resize:
         return "resize " + std::to_string(event.a) + "x" + std::to_string(event.b);
+    case Kind::pad:
+        return event.text;
+    case Kind::focusIn:
+        return "focus in";
+    case Kind::focusOut:
+        return "focus out";
     }
     return "?";
 }
@@ -95,11 +125,16 @@ const ALLEGRO_EVENT_SOURCE* sourceOf(const Scripted& event) {
     }
     case Kind::close:
     case Kind::expose:
-    case Kind::resize: {
+    case Kind::resize:
+    case Kind::focusIn:
+    case Kind::focusOut: {
         ALLEGRO_DISPLAY* display = standin::detail::liveDisplay();
         return display ? &display->source : nullptr;
     }
     case Kind::signal:
+    case Kind::continued:
+    case Kind::action:
+    case Kind::pad:
         break;
     }
     return nullptr;
@@ -135,13 +170,24 @@ void fill(const Scripted& event, const ALLEGRO_EVENT_SOURCE* source, ALLEGRO_EVE
         ALLEGRO_TIMER* timer = standin::detail::currentTimer();
         out.type = ALLEGRO_EVENT_TIMER;
         out.timer.count = ++timer->count;
-        out.timer.timestamp = static_cast<double>(timer->count) * timer->period;
+        // The library makes a burst's ticks at one moment, each with how late it is.
+        if (event.inBurst == 0)
+            libraryClock += timer->period;
+        else if (event.inBurst == 1)
+            libraryClock += event.stopped;
+        clockWaited = event.waited;
+        out.timer.timestamp = libraryClock;
+        out.timer.error =
+            event.inBurst == 0 ? 0 : std::max(0.0, event.stopped - event.inBurst * timer->period);
         break;
     }
     case Kind::close:
         out.type = ALLEGRO_EVENT_DISPLAY_CLOSE;
         break;
     case Kind::signal:
+    case Kind::continued:
+    case Kind::action:
+    case Kind::pad:
         break;
     case Kind::expose:
         out.type = ALLEGRO_EVENT_DISPLAY_EXPOSE;
@@ -155,12 +201,27 @@ void fill(const Scripted& event, const ALLEGRO_EVENT_SOURCE* source, ALLEGRO_EVE
         display->windowWidth = event.c;
         display->windowHeight = event.d;
         break;
+    case Kind::focusIn:
+    case Kind::focusOut:
+        out.type = event.kind == Kind::focusIn ? ALLEGRO_EVENT_DISPLAY_SWITCH_IN
+                                               : ALLEGRO_EVENT_DISPLAY_SWITCH_OUT;
+        break;
     }
     out.any.source = const_cast<ALLEGRO_EVENT_SOURCE*>(source);
+    if (event.kind != Kind::tick) {
+        out.any.timestamp = libraryClock - event.earlier;
+        clockWaited = 0;
+    }
+}
+
+void push(Scripted event) {
+    event.earlier = nextEarlier;
+    nextEarlier = 0;
+    script.push_back(std::move(event));
 }
 
 void add(Kind kind, int a = 0, int b = 0, unsigned button = 0) {
-    script.push_back(Scripted{kind, a, b, button});
+    push(Scripted{kind, a, b, button});
 }
 
 } // namespace
@@ -194,11 +255,21 @@ void sessionSignal() {
 void expose() {
     add(Kind::expose);
 }
+void focusIn() {
+    add(Kind::focusIn);
+}
+void focusOut() {
+    add(Kind::focusOut);
+}
 void resize(int width, int height) {
     resize(width, height, width, height);
 }
 void resize(int width, int height, int windowWidth, int windowHeight) {
-    script.push_back(Scripted{Kind::resize, width, height, 0, windowWidth, windowHeight});
+    push(Scripted{Kind::resize, width, height, 0, windowWidth, windowHeight});
+}
+
+void stampEarlier(double seconds) {
+    nextEarlier = seconds;
 }
 
 void ticks(int count) {
@@ -206,17 +277,66 @@ void ticks(int count) {
         add(Kind::tick);
 }
 
+void burst(int count, double stopped) {
+    for (int i = 0; i < count; ++i) {
+        Scripted tick{Kind::tick};
+        tick.inBurst = i + 1;
+        tick.stopped = stopped;
+        push(tick);
+    }
+}
+
+void lateTicks(int count, double waited) {
+    for (int i = 0; i < count; ++i) {
+        Scripted tick{Kind::tick};
+        tick.waited = waited;
+        push(tick);
+    }
+}
+
+void continued() {
+    add(Kind::continued);
+}
+
+void meanwhile(std::function<void()> action) {
+    Scripted step{Kind::action};
+    step.action = std::move(action);
+    push(std::move(step));
+}
+
+void loseDisplay(std::function<void()> then) {
+    meanwhile([then] {
+        if (void (*lastWords)() = detail::displayLostHandler())
+            lastWords();
+        then();
+    });
+}
+
 std::vector<std::string> dropped() {
     return droppedEvents;
 }
 
 namespace detail {
+void scriptPadEvent(PadEvent serve, const std::string& description) {
+    Scripted event{Kind::pad};
+    event.padEvent = std::move(serve);
+    event.text = description;
+    push(std::move(event));
+}
+
+double now() {
+    return libraryClock;
+}
+
 void resetScript() {
+    libraryClock = 0;
+    nextEarlier = 0;
     script.clear();
     droppedEvents.clear();
     closesAfterScript = 0;
     emitted.clear();
-    deliveringSignal = false;
+    delivering.clear();
+    clockWaited = 0;
 }
 } // namespace detail
 
@@ -234,6 +354,8 @@ void al_register_event_source(ALLEGRO_EVENT_QUEUE* queue, ALLEGRO_EVENT_SOURCE* 
         what = "keyboard";
     else if (source == standin::detail::mouseSource())
         what = "mouse";
+    else if (source == standin::detail::joystickSource())
+        what = "joystick";
     else if (ALLEGRO_DISPLAY* display = standin::detail::liveDisplay();
              display && source == &display->source)
         what = "display";
@@ -259,16 +381,18 @@ static bool serveEmitted(const ALLEGRO_EVENT_QUEUE* queue, ALLEGRO_EVENT* ret_ev
     return false;
 }
 
-// A session signal: the watcher, if one watches, is called as its thread would call it.
-static void deliverSignal() {
-    std::function<void()>& watcher = standin::detail::sessionWatcher();
+// A session signal or a continue: the watcher, if one watches, is called as its thread would
+// call it.
+static void deliverSignal(Kind kind) {
+    std::function<void()>& watcher = kind == Kind::signal ? standin::detail::sessionWatcher()
+                                                          : standin::detail::continueWatcher();
     if (!watcher) {
-        droppedEvents.push_back("signal");
+        droppedEvents.push_back(kind == Kind::signal ? "signal" : "continued");
         return;
     }
-    deliveringSignal = true;
+    delivering = kind == Kind::signal ? "signal" : "continued";
     watcher();
-    deliveringSignal = false;
+    delivering.clear();
 }
 
 void al_wait_for_event(ALLEGRO_EVENT_QUEUE* queue, ALLEGRO_EVENT* ret_event) {
@@ -285,18 +409,31 @@ void al_wait_for_event(ALLEGRO_EVENT_QUEUE* queue, ALLEGRO_EVENT* ret_event) {
         }
         const Scripted next = script.front();
         script.pop_front();
-        if (next.kind == Kind::signal) {
-            deliverSignal();
+        if (next.kind == Kind::signal || next.kind == Kind::continued) {
+            deliverSignal(next.kind);
             continue;
         }
-        const ALLEGRO_EVENT_SOURCE* source = sourceOf(next);
+        if (next.kind == Kind::action) {
+            next.action();
+            continue;
+        }
+        ALLEGRO_EVENT padEvent{};
+        const ALLEGRO_EVENT_SOURCE* source =
+            next.kind == Kind::pad ? next.padEvent(padEvent) : sourceOf(next);
         const auto& registered = queue->sources;
         if (!source ||
             std::find(registered.begin(), registered.end(), source) == registered.end()) {
             droppedEvents.push_back(describe(next));
             continue;
         }
-        fill(next, source, *ret_event);
+        if (next.kind == Kind::pad) {
+            *ret_event = padEvent;
+            ret_event->any.source = const_cast<ALLEGRO_EVENT_SOURCE*>(source);
+            ret_event->any.timestamp = libraryClock - next.earlier;
+            clockWaited = 0;
+        } else {
+            fill(next, source, *ret_event);
+        }
         record("al_wait_for_event", {}, describe(next));
         return;
     }
@@ -310,7 +447,7 @@ bool al_emit_user_event(ALLEGRO_EVENT_SOURCE* source, ALLEGRO_EVENT* event,
         misuse("al_emit_user_event given an event that is not a user event");
     if (dtor)
         misuse("al_emit_user_event given a destructor, which the stand-in does not run");
-    Emitted sent{*event, deliveringSignal ? "signal" : "user event"};
+    Emitted sent{*event, delivering.empty() ? "user event" : delivering};
     sent.event.any.source = source;
     emitted.push_back(sent);
     return true;
@@ -318,4 +455,9 @@ bool al_emit_user_event(ALLEGRO_EVENT_SOURCE* source, ALLEGRO_EVENT* event,
 
 void al_rest(double seconds) {
     record("al_rest", {seconds});
+    libraryClock += seconds;
+}
+
+double al_get_time(void) {
+    return libraryClock + clockWaited;
 }

@@ -359,6 +359,11 @@ void al_stop_timer(ALLEGRO_TIMER* timer) {
     record("al_stop_timer", {timer->period});
 }
 
+double al_get_timer_speed(const ALLEGRO_TIMER* timer) {
+    requireLive(const_cast<ALLEGRO_TIMER*>(timer), "al_get_timer_speed");
+    return timer->period;
+}
+
 ALLEGRO_EVENT_SOURCE* al_get_timer_event_source(ALLEGRO_TIMER* timer) {
     requireLive(timer, "al_get_timer_event_source");
     return &timer->source;

@@ -9,6 +9,7 @@
 
 #include <cstdint>
 #include <functional>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -24,6 +25,7 @@ struct ALLEGRO_DISPLAY {
     int windowWidth = 0, windowHeight = 0;
     int minWidth = 0, minHeight = 0, maxWidth = 0, maxHeight = 0;
     bool constraintsApplied = false;
+    bool pointerShown = true;
 };
 
 struct ALLEGRO_TIMER {
@@ -71,6 +73,10 @@ bool damaged(const std::string& file);
 // What the session signals' watcher would call on its thread, while one is watching; empty
 // otherwise. Set by the desktop layer's stand-in.
 std::function<void()>& sessionWatcher();
+// What the same watcher would call when the process is continued after a stop; empty otherwise.
+std::function<void()>& continueWatcher();
+// What the game gave whenDisplayLost to run should the display go; null when nothing.
+void (*&displayLostHandler())();
 
 // The open window, or null when there is none.
 ALLEGRO_DISPLAY* liveDisplay();
@@ -86,10 +92,25 @@ bool systemInstalled();
 // Whether `source` is a user event source initialised and not yet destroyed.
 bool isUserSource(const ALLEGRO_EVENT_SOURCE* source);
 
+// The joysticks' event source while the driver is installed, or null.
+ALLEGRO_EVENT_SOURCE* joystickSource();
+// A scripted pad event, run when its turn comes: it does to the pads what the event does
+// (plugging one in, taking one away), fills the event and gives its source, or null when nothing
+// can be sent (no driver installed, the pad not plugged in), and the event is dropped.
+using PadEvent = std::function<const ALLEGRO_EVENT_SOURCE*(ALLEGRO_EVENT& event)>;
+void scriptPadEvent(PadEvent serve, const std::string& description);
+
+// The library's clock: it starts at 0 and only al_rest moves it.
+double now();
+
 void resetObjects();
 void resetScript();
+void resetPads();
 void resetDisplaySettings();
 // The flags al_set_new_display_flags set last, for the next window.
 int newDisplayFlags();
+// What the desktop layer's stand-in answers.
+int desktopScale();
+std::optional<bool> shownFullScreen();
 
 } // namespace standin::detail

@@ -32,15 +32,15 @@ std::string readDisplayNumber(int fd, int timeoutMs) {
 
 } // namespace
 
-VirtualScreen::VirtualScreen(const std::string& logFile, const std::string& size) {
+VirtualScreen::VirtualScreen(const std::string& logFile, const std::string& size, int screens) {
     int pipeFds[2];
     if (pipe2(pipeFds, O_CLOEXEC) != 0) {
         throw std::runtime_error("pipe failed");
     }
     ChildProcess::Options options;
-    options.argv = {XVFB_PROGRAM, "-displayfd", std::to_string(pipeFds[1]),
-                    "-screen",    "0",          size + "x24",
-                    "-nolisten",  "tcp"};
+    options.argv = {XVFB_PROGRAM, "-displayfd", std::to_string(pipeFds[1]), "-nolisten", "tcp"};
+    for (int screen = 0; screen < screens; ++screen)
+        options.argv.insert(options.argv.end(), {"-screen", std::to_string(screen), size + "x24"});
     options.environment = ChildProcess::environmentWith({});
     options.outputFile = logFile;
     options.errorFile = logFile + ".err";

@@ -55,3 +55,39 @@ INSTANTIATE_TEST_SUITE_P(Descriptors, ClosedOutputTest,
                          [](const auto& info) { return std::string(info.param.name); });
 
 } // namespace
+
+// The answer to --help or --version is all the program has to say: when it cannot be written (the
+// standard output closed, or a pipe whose reader has gone) the program says so on the standard
+// error and ends with status 1, not silently with 0 nor killed by SIGPIPE.
+TEST(AnswerToNowhere, endsWithStatusOneAndAMessage) {
+    const struct {
+        const char* option;
+        const char* redirection; // %d stands for a pipe without a reader
+    } cases[] = {
+        {"--help", ">&-"},
+        {"--version", ">&-"},
+        {"--help", ">&%d"},
+        {"--version", ">&%d"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(std::string(c.option) + " " + c.redirection);
+        PlayFolder folder;
+        int pipeEnds[2];
+        ASSERT_EQ(pipe(pipeEnds), 0);
+        close(pipeEnds[0]);
+        char redirection[32];
+        std::snprintf(redirection, sizeof redirection, c.redirection, pipeEnds[1]);
+        ChildProcess::Options options;
+        options.argv = {"/bin/sh", "-c",
+                        "exec '" + std::string(MORVANE_PROGRAM) + "' " + c.option + " " +
+                            redirection};
+        options.environment = ChildProcess::environmentWith({});
+        options.errorFile = folder.file("stderr.txt").string();
+        options.keepFd = pipeEnds[1];
+        ChildProcess program(options);
+        close(pipeEnds[1]);
+        EXPECT_EQ(program.waitForExit(5s), 1);
+        EXPECT_EQ(PlayFolder::read(folder.file("stderr.txt")),
+                  "morvane: cannot write to the standard output\n");
+    }
+}

@@ -38,3 +38,18 @@ TEST_F(WindowTest, helpHotspotAndF1OpenTheReadmeInTheWorkingFolder) {
     window().close();
     EXPECT_EQ(waitForExit(5s), 0);
 }
+
+TEST_F(WindowTest, helpOpensThePageOfThePlayersLanguage) {
+    start({{"LC_ALL", std::nullopt}, {"LC_MESSAGES", std::nullopt}, {"LANG", "fr_FR.UTF-8"}});
+    ASSERT_EQ(waitForScreen(startScreen(), 5s), "");
+    const std::string french = (folder().game() / "Readme.fr.htm").string();
+
+    window().click(333, 9);
+    EXPECT_EQ(waitForDocuments(folder(), 1), std::vector<std::string>{french});
+    clickStart();
+    ASSERT_TRUE(isGameFrame(waitForGameFrame()));
+    window().press(XK_F1);
+    EXPECT_EQ(waitForDocuments(folder(), 2), std::vector<std::string>(2, french));
+    window().close();
+    EXPECT_EQ(waitForExit(5s), 0);
+}

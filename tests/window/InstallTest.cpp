@@ -59,7 +59,8 @@ TEST_F(WindowTest, installedLauncherPlaysFromThePlayersOwnFolder) {
     // The launcher is the only command; the program sits apart from the data it reads.
     fs::path share = prefix / "share/morvane";
     for (const char* file : {"icon.png", "pause.png", "Lose.png", "Win.png", "start.png",
-                             "star.png", "TPBAFK-Regular.otf", "Readme.htm"}) {
+                             "star.png", "TPBAFK-Regular.otf", "Readme.htm", "Readme.de.htm",
+                             "Readme.es.htm", "Readme.fr.htm", "Readme.pt_BR.htm"}) {
         EXPECT_TRUE(fs::is_regular_file(share / file)) << file;
     }
     EXPECT_FALSE(fs::exists(share / "CMakeLists.txt"));
@@ -72,10 +73,19 @@ TEST_F(WindowTest, installedLauncherPlaysFromThePlayersOwnFolder) {
     EXPECT_TRUE(
         fs::is_regular_file(prefix / "share/metainfo/io.github.morvane.morvane.metainfo.xml"));
     EXPECT_TRUE(fs::is_regular_file(prefix / "share/man/man6/morvane.6"));
-    for (const char* size : {"32x32", "48x48", "64x64", "128x128", "256x256"}) {
+    for (const char* size : {"16x16", "32x32", "48x48", "64x64", "128x128", "256x256"}) {
         EXPECT_TRUE(fs::is_regular_file(prefix / "share/icons/hicolor" / size /
                                         "apps/io.github.morvane.morvane.png"))
             << size;
+    }
+    EXPECT_TRUE(fs::is_regular_file(
+        prefix / "share/icons/hicolor/scalable/apps/io.github.morvane.morvane.svg"));
+    for (const std::string language : {"de", "es", "fr", "pt_BR"}) {
+        EXPECT_TRUE(
+            fs::is_regular_file(prefix / "share/locale" / language / "LC_MESSAGES/morvane.mo"))
+            << language;
+        EXPECT_TRUE(fs::is_regular_file(prefix / "share/man" / language / "man6/morvane.6"))
+            << language;
     }
 
     auto before = listing(prefix);
@@ -122,4 +132,24 @@ TEST(Installation, desktopEntryIsValid) {
     EXPECT_EQ(validate.waitForExit(20s), 0) << PlayFolder::read(folder.file("validate.log"))
                                             << PlayFolder::read(folder.file("validate.err"));
     EXPECT_EQ(PlayFolder::read(folder.file("validate.log")), "") << "no hints or warnings";
+}
+
+// The installed program finds its messages relative to itself, under the prefix it was
+// installed into.
+TEST(Installation, installedCommandAnswersInThePlayersLanguage) {
+    PlayFolder folder;
+    fs::path prefix = folder.file("prefix");
+    ASSERT_EQ(installInto(prefix, folder.file("install.log")), 0);
+    ChildProcess::Options options;
+    options.argv = {(prefix / "bin/morvane").string(), "--help"};
+    options.environment = ChildProcess::environmentWith({{"LC_ALL", std::nullopt},
+                                                         {"LC_MESSAGES", std::nullopt},
+                                                         {"LANG", "C.UTF-8"},
+                                                         {"LANGUAGE", "fr"}});
+    options.outputFile = folder.file("help.txt").string();
+    options.errorFile = folder.file("help.err").string();
+    ChildProcess help(options);
+    EXPECT_EQ(help.waitForExit(20s), 0) << PlayFolder::read(folder.file("help.err"));
+    EXPECT_EQ(PlayFolder::read(folder.file("help.txt")).rfind("Utilisation : morvane", 0), 0u)
+        << PlayFolder::read(folder.file("help.txt"));
 }

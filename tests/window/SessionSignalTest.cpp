@@ -6,6 +6,8 @@
 #include "WindowTest.h"
 
 #include <csignal>
+#include <filesystem>
+#include <thread>
 
 namespace {
 
@@ -56,6 +58,36 @@ INSTANTIATE_TEST_SUITE_P(Signals, SessionSignalTest,
                                            Ending{"termOnTheStartScreen", SIGTERM, false},
                                            Ending{"hangUpOnTheStartScreen", SIGHUP, false},
                                            Ending{"interruptOnTheStartScreen", SIGINT, false}),
+                         [](const auto& info) { return std::string(info.param.name); });
+
+} // namespace
+
+namespace {
+
+class UnansweredSessionSignalTest : public WindowTest,
+                                    public ::testing::WithParamInterface<Ending> {};
+
+// An X server that does not answer (stopped, or at the end of a stalled remote link) holds the
+// game in its connection before there is any window: a session signal still ends it at once.
+TEST_P(UnansweredSessionSignalTest, endsTheProgramAtOnceBeforeThereIsAWindow) {
+    VirtualScreen silent(folder().file("silent.log").string());
+    ASSERT_EQ(kill(silent.pid(), SIGSTOP), 0);
+    launch({{"DISPLAY", silent.displayName()}});
+    std::this_thread::sleep_for(300ms);
+    ASSERT_EQ(kill(game().pid(), GetParam().signal), 0);
+    auto sent = std::chrono::steady_clock::now();
+    const std::optional<int> status = waitForExit(2s);
+    kill(silent.pid(), SIGCONT);
+    EXPECT_EQ(status, 0) << errors();
+    EXPECT_LT(std::chrono::steady_clock::now() - sent, 1s);
+    EXPECT_EQ(errors(), "");
+    EXPECT_FALSE(std::filesystem::exists(folder().game() / "record.mvr"));
+}
+
+INSTANTIATE_TEST_SUITE_P(Signals, UnansweredSessionSignalTest,
+                         ::testing::Values(Ending{"term", SIGTERM, false},
+                                           Ending{"hangUp", SIGHUP, false},
+                                           Ending{"interrupt", SIGINT, false}),
                          [](const auto& info) { return std::string(info.param.name); });
 
 } // namespace

@@ -192,3 +192,177 @@ TEST_F(WindowSize, aCoveredWindowShowsWhatItShowedOnceUncoveredOnTheStartScreenA
     window().close();
     EXPECT_EQ(waitForExit(5s), 0) << errors();
 }
+
+namespace {
+
+// What the game remembers of its window between runs.
+std::string settingsOf(const PlayFolder& folder) {
+    return PlayFolder::read(folder.file("config") / "morvane" / "settings");
+}
+
+// Waits until the window is `width` x `height`; false when it does not get there in time.
+bool waitForSize(GameWindow& window, int width, int height, std::chrono::milliseconds timeout) {
+    const auto deadline = std::chrono::steady_clock::now() + timeout;
+    while (window.width() != width || window.height() != height) {
+        if (std::chrono::steady_clock::now() > deadline)
+            return false;
+        std::this_thread::sleep_for(20ms);
+    }
+    return true;
+}
+
+} // namespace
+
+TEST_F(WindowSize, fullScreenCoversTheScreenWithTheGameCentredAtTheLargestWholeScale) {
+    startWindowManager();
+    arguments = {"--fullscreen"};
+    start();
+    ASSERT_TRUE(waitForSize(window(), 1600, 1600, 5s))
+        << window().width() << "x" << window().height();
+    // 1600 x 1600 holds the game 4 times: 1440 x 1600, 80 pixels of black each side.
+    const Layout four{4, 80, 0};
+    ASSERT_EQ(waitForScaledScreen(startScreen(), four, 5s), "");
+
+    // The buttons are where the picture shows them.
+    window().click(four.windowX(270), four.windowY(214)); // the 20 button's last pixel
+    EXPECT_EQ(waitForScaledScreen(startScreen(20), four, 3s), "");
+    window().click(four.windowX(238), four.windowY(253));
+    const Frame frame = waitForFrame(
+        [&](const Frame& f) {
+            return f.at(four.windowX(0), four.windowY(0)) == barColour &&
+                   f.at(four.windowX(0), four.windowY(30)) == clearColour;
+        },
+        5s);
+    EXPECT_EQ(scaledDifferences(frame, unknownFrame(), four), "");
+    window().close();
+    EXPECT_EQ(waitForExit(5s), 0) << errors();
+    EXPECT_EQ(errors(), "");
+    EXPECT_NE(settingsOf(folder()).find("fullscreen = yes"), std::string::npos)
+        << settingsOf(folder());
+
+    // The next start opens full screen again; --window opens a window of the game's size.
+    arguments = {};
+    start();
+    EXPECT_TRUE(waitForSize(window(), 1600, 1600, 5s));
+    EXPECT_EQ(waitForScaledScreen(startScreen(), four, 5s), "");
+    window().close();
+    EXPECT_EQ(waitForExit(5s), 0) << errors();
+    arguments = {"--window"};
+    start();
+    ASSERT_EQ(waitForScreen(startScreen(), 5s), "");
+    EXPECT_EQ(window().width(), windowWidth);
+    window().close();
+    EXPECT_EQ(waitForExit(5s), 0) << errors();
+    EXPECT_NE(settingsOf(folder()).find("fullscreen = no"), std::string::npos);
+}
+
+TEST_F(WindowSize, theSizeAWindowEndedAtIsTheSizeTheNextStartOpensAt) {
+    startWindowManager();
+    start();
+    ASSERT_EQ(waitForScreen(startScreen(), 5s), "");
+    window().resize(1000, 900);
+    ASSERT_TRUE(waitForSize(window(), 1000, 900, 3s));
+    const Layout two{2, 140, 50};
+    ASSERT_EQ(waitForScaledScreen(startScreen(), two, 3s), "");
+    window().close();
+    ASSERT_EQ(waitForExit(5s), 0) << errors();
+
+    start();
+    EXPECT_EQ(window().width(), 1000);
+    EXPECT_EQ(window().height(), 900);
+    EXPECT_EQ(waitForScaledScreen(startScreen(), two, 5s), "");
+    window().close();
+    ASSERT_EQ(waitForExit(5s), 0) << errors();
+
+    // --scale wins for its run, and is what is remembered then.
+    arguments = {"--scale", "3"};
+    start();
+    EXPECT_EQ(window().width(), 3 * windowWidth);
+    EXPECT_EQ(waitForScaledScreen(startScreen(), Layout{3, 0, 0}, 5s), "");
+    window().close();
+    ASSERT_EQ(waitForExit(5s), 0) << errors();
+    arguments = {};
+    start();
+    EXPECT_EQ(window().width(), 3 * windowWidth);
+    EXPECT_EQ(window().height(), 3 * windowHeight);
+    EXPECT_EQ(waitForScaledScreen(startScreen(), Layout{3, 0, 0}, 5s), "");
+    window().close();
+    EXPECT_EQ(waitForExit(5s), 0) << errors();
+    EXPECT_EQ(errors(), "");
+}
+
+TEST_F(WindowSize, theDesktopsScaleSetsTheFirstSize) {
+    startWindowManager();
+    struct Case {
+        const char* gdkScale;
+        const char* resources;
+        int scale;
+    };
+    const Case cases[] = {
+        {"2", "", 2},
+        {nullptr, "Xft.dpi:\t192\n", 2},
+        {nullptr, "Xft.dpi:\t96\n", 1},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.gdkScale ? c.gdkScale : c.resources);
+        std::filesystem::remove_all(folder().file("config"));
+        window().setResources(c.resources);
+        start({{"GDK_SCALE", c.gdkScale ? std::optional<std::string>(c.gdkScale) : std::nullopt}});
+        EXPECT_EQ(window().width(), c.scale * windowWidth);
+        EXPECT_EQ(window().height(), c.scale * windowHeight);
+        EXPECT_EQ(waitForScaledScreen(startScreen(), Layout{c.scale, 0, 0}, 5s), "");
+        window().close();
+        EXPECT_EQ(waitForExit(5s), 0) << errors();
+    }
+}
+
+TEST_F(WindowSize, withoutAWindowManagerFullScreenDoesNotHangAndTheGamePlays) {
+    arguments = {"--fullscreen"};
+    const auto started = std::chrono::steady_clock::now();
+    start();
+    ASSERT_EQ(waitForScreen(startScreen(), 5s), "") << "the window as it was, 360 x 400";
+    EXPECT_LT(std::chrono::steady_clock::now() - started, 4s);
+    clickStart();
+    EXPECT_TRUE(isGameFrame(waitForGameFrame()));
+    window().close();
+    EXPECT_EQ(waitForExit(5s), 0) << errors();
+    EXPECT_EQ(errors(), "");
+}
+
+TEST_F(WindowSize, aWindowSmallerThanTheGameShowsItWholeShrunkAndItsButtonsStillWork) {
+    // Without a window manager nothing keeps the window to its smallest size, as some
+    // compositors do not.
+    start();
+    ASSERT_EQ(waitForScreen(startScreen(), 5s), "");
+    window().resize(200, 150);
+    ASSERT_TRUE(waitForSize(window(), 200, 150, 3s));
+    // The game at 150 / 400 of its size: 135 x 150, from x = 32, black on either side.
+    const auto shown = [](int gameX, int gameY) {
+        return std::pair<int, int>{32 + gameX * 3 / 8, gameY * 3 / 8};
+    };
+    const Frame start = waitForFrame(
+        [](const Frame& f) {
+            return f.width() == 200 && f.at(10, 75) == black && f.at(190, 75) == black &&
+                   f.at(100, 75) != black;
+        },
+        3s);
+    EXPECT_EQ(start.at(10, 75), black);
+    EXPECT_EQ(start.at(190, 75), black);
+    EXPECT_EQ(start.count(black, {0, 0, 31, 150}), 31 * 150) << "the left border";
+    EXPECT_EQ(start.count(black, {168, 0, 200, 150}), 32 * 150) << "the right border";
+
+    const auto [startX, startY] = shown(238, 253);
+    window().click(startX, startY);
+    const auto [barX, barY] = shown(250, 3);
+    const auto [fieldX, fieldY] = shown(250, 300);
+    const Frame game = waitForFrame(
+        [&](const Frame& f) {
+            return f.width() == 200 && f.at(barX, barY) == barColour &&
+                   f.at(fieldX, fieldY) == clearColour;
+        },
+        5s);
+    EXPECT_EQ(game.at(barX, barY), barColour) << "a game runs: the start button was hit";
+    EXPECT_EQ(game.at(fieldX, fieldY), clearColour);
+    window().close();
+    EXPECT_EQ(waitForExit(5s), 0) << errors();
+}

@@ -16,7 +16,12 @@ WindowTest::~WindowTest() {
     // The game goes before the connection and the server it draws on.
     game_.reset();
     window_.reset();
+    manager_.reset();
     screen_.reset();
+}
+
+void WindowTest::startWindowManager() {
+    manager_ = std::make_unique<WindowManager>(screen_->displayName(), folder_.root().string());
 }
 
 void WindowTest::launch(
@@ -29,6 +34,10 @@ void WindowTest::launch(
         // Keeps the renderer's caches out of the real home folder.
         {"XDG_CACHE_HOME", folder_.file("cache").string()},
         {"MESA_SHADER_CACHE_DISABLE", "true"},
+        // Keeps the window's remembered size and full screen to this test.
+        {"XDG_CONFIG_HOME", folder_.file("config").string()},
+        // The game speaks English here, whatever language the machine running the tests speaks.
+        {"LC_ALL", "C"},
     };
     changes.insert(changes.end(), environment.begin(), environment.end());
     ChildProcess::Options options;

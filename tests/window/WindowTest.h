@@ -6,6 +6,7 @@
 #include "PlayFolder.h"
 #include "ScreenLayout.h"
 #include "VirtualScreen.h"
+#include "WindowManager.h"
 
 #include <chrono>
 #include <functional>
@@ -40,6 +41,8 @@ class WindowTest : public ::testing::Test {
     launch(const std::vector<std::pair<std::string, std::optional<std::string>>>& environment = {},
            const std::string& program = MORVANE_PROGRAM);
     bool connectToWindow();
+    // Starts a window manager on the test's screen, before the game is started.
+    void startWindowManager();
 
     // What the start screen shows with the stars of the chosen speed (10 shows none).
     Frame startScreen(int speed = 10) const;
@@ -88,5 +91,6 @@ class WindowTest : public ::testing::Test {
     PlayFolder folder_;
     std::unique_ptr<VirtualScreen> screen_;
     std::unique_ptr<GameWindow> window_;
+    std::unique_ptr<WindowManager> manager_;
     std::unique_ptr<ChildProcess> game_;
 };

@@ -1,0 +1,34 @@
+#pragma once
+
+// The game's words in the player's language. Every text the program prints goes through _() (or
+// is marked with N_() where it is kept as a constant and translated when used), so that xgettext
+// finds it for po/morvane.pot.
+
+#include <libintl.h>
+
+#include <cstdarg>
+#include <cstdio>
+#include <string>
+
+#define _(text) gettext(text)
+#define N_(text) text
+
+// Chooses the player's locale from the environment and finds the translations in
+// `localeFromProgram`, a folder relative to the program's own; a build's `locale` folder beside
+// the program comes first. Numbers keep the C locale's format.
+void startTranslations(const char* localeFromProgram);
+
+// The printf-style `pattern` filled in; a translated pattern may reorder its arguments (%1$s).
+__attribute__((format(printf, 1, 2))) inline std::string formatted(const char* pattern, ...) {
+    va_list arguments;
+    va_start(arguments, pattern);
+    va_list counting;
+    va_copy(counting, arguments);
+    const int length = std::vsnprintf(nullptr, 0, pattern, counting);
+    va_end(counting);
+    std::string text(length > 0 ? static_cast<size_t>(length) : 0, '\0');
+    if (length > 0)
+        std::vsnprintf(text.data(), text.size() + 1, pattern, arguments);
+    va_end(arguments);
+    return text;
+}

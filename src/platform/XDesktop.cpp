@@ -1,0 +1,118 @@
+#include "XDesktop.h"
+
+#include <X11/Xatom.h>
+#include <X11/Xlib.h>
+
+#include <charconv>
+#include <cstdlib>
+#include <string_view>
+
+namespace {
+
+// The dpi at which the desktop draws at its own size.
+constexpr int plainDpi = 96;
+// No screen needs more: the window's own size rule keeps it on the monitor anyway.
+constexpr int largestScale = 8;
+
+// A whole number of at least 1 and nothing more; 0 otherwise.
+int wholeNumberIn(std::string_view text) {
+    int value = 0;
+    const char* end = text.data() + text.size();
+    if (text.empty() || text.front() < '0' || text.front() > '9')
+        return 0;
+    auto [stop, error] = std::from_chars(text.data(), end, value);
+    return error == std::errc() && stop == end && value >= 1 ? value : 0;
+}
+
+// The value of the resource `name` in an X resource text ("name:\tvalue" a line); empty when
+// it is not there.
+std::string_view resourceIn(std::string_view resources, std::string_view name) {
+    while (!resources.empty()) {
+        const std::size_t end = resources.find('\n');
+        std::string_view line = resources.substr(0, end);
+        resources = end == std::string_view::npos ? std::string_view() : resources.substr(end + 1);
+        if (line.substr(0, name.size()) != name)
+            continue;
+        line.remove_prefix(name.size());
+        while (!line.empty() && (line.front() == ' ' || line.front() == '\t'))
+            line.remove_prefix(1);
+        if (line.empty() || line.front() != ':')
+            continue;
+        line.remove_prefix(1);
+        while (!line.empty() && (line.front() == ' ' || line.front() == '\t'))
+            line.remove_prefix(1);
+        while (!line.empty() && (line.back() == ' ' || line.back() == '\t' || line.back() == '\r'))
+            line.remove_suffix(1);
+        return line;
+    }
+    return {};
+}
+
+// Xft.dpi is a number, often with a fraction (120, 144.5); its whole part, 0 when it is not a
+// sound number. The whole part is all the scale needs, and reading it by hand keeps the
+// locale's decimal sign out of it.
+int dpiIn(std::string_view text) {
+    const std::size_t point = text.find('.');
+    const std::string_view fraction =
+        point == std::string_view::npos ? std::string_view() : text.substr(point + 1);
+    if (point != std::string_view::npos &&
+        (fraction.empty() || fraction.find_first_not_of("0123456789") != std::string_view::npos))
+        return 0;
+    const int whole = wholeNumberIn(text.substr(0, point));
+    return whole <= 10000 ? whole : 0;
+}
+
+} // namespace
+
+int desktopScaleFrom(const char* gdkScale, const char* resources) {
+    if (gdkScale) {
+        if (const int scale = wholeNumberIn(gdkScale))
+            return scale < largestScale ? scale : largestScale;
+    }
+    if (resources) {
+        const int dpi = dpiIn(resourceIn(resources, "Xft.dpi"));
+        if (dpi >= plainDpi) {
+            const int scale = dpi / plainDpi;
+            return scale < largestScale ? scale : largestScale;
+        }
+    }
+    return 1;
+}
+
+int desktopScale() {
+    const char* gdkScale = std::getenv("GDK_SCALE");
+    if (gdkScale && wholeNumberIn(gdkScale))
+        return desktopScaleFrom(gdkScale, nullptr);
+    Display* display = XOpenDisplay(nullptr);
+    if (!display)
+        return 1;
+    // The root window's RESOURCE_MANAGER, as the connection read it when it opened.
+    const int scale = desktopScaleFrom(nullptr, XResourceManagerString(display));
+    XCloseDisplay(display);
+    return scale;
+}
+
+std::optional<bool> isShownFullScreen(unsigned long window) {
+    Display* display = XOpenDisplay(nullptr);
+    if (!display)
+        return std::nullopt;
+    const Atom state = XInternAtom(display, "_NET_WM_STATE", False);
+    const Atom fullScreen = XInternAtom(display, "_NET_WM_STATE_FULLSCREEN", False);
+    Atom type = None;
+    int format = 0;
+    unsigned long count = 0, after = 0;
+    unsigned char* data = nullptr;
+    bool shown = false;
+    if (XGetWindowProperty(display, window, state, 0, 64, False, XA_ATOM, &type, &format, &count,
+                           &after, &data) == Success &&
+        data) {
+        if (type == XA_ATOM && format == 32) {
+            const Atom* atoms = reinterpret_cast<const Atom*>(data);
+            for (unsigned long i = 0; i < count; ++i)
+                shown = shown || atoms[i] == fullScreen;
+        }
+        XFree(data);
+    }
+    XCloseDisplay(display);
+    return shown;
+}

@@ -1,0 +1,86 @@
+// The window taken from the game by another program (a window closed with a desktop tool, a
+// crashed window manager), and an X server of two screens. The game never hangs and never
+// aborts: a lost window is a lost display (a better score saved, one line, status 1), and on the
+// second screen of a server the game plays as on the first.
+
+#include "WindowTest.h"
+
+#include <csignal>
+
+namespace {
+
+struct Moment {
+    const char* name;
+    bool duringAGame;
+};
+
+std::ostream& operator<<(std::ostream& out, const Moment& moment) {
+    return out << moment.name;
+}
+
+class WindowLossTest : public WindowTest, public ::testing::WithParamInterface<Moment> {};
+
+TEST_P(WindowLossTest, savesWhatItWouldLoseSaysSoAndEnds) {
+    PlayFolder::write(folder().game() / "record.mvr", recordBytes(-1));
+    start();
+    ASSERT_EQ(waitForScreen(startScreen(), 5s), "");
+    if (GetParam().duringAGame) {
+        clickStart();
+        ASSERT_TRUE(isGameFrame(waitForGameFrame()));
+    }
+
+    window().destroy();
+    auto destroyed = std::chrono::steady_clock::now();
+    std::optional<int> status = waitForExit(3s);
+    if (!status && !GetParam().duringAGame) {
+        // The start screen asks nothing of its window until it has something to do; then it
+        // finds the window gone, ending the session among those things.
+        kill(game().pid(), SIGTERM);
+        destroyed = std::chrono::steady_clock::now();
+        status = waitForExit(2s);
+    }
+    ASSERT_TRUE(status.has_value()) << "the game hangs without its window";
+    EXPECT_EQ(*status, 1) << "not aborted, not a crash: " << errors();
+    EXPECT_LT(std::chrono::steady_clock::now() - destroyed, 2s);
+    EXPECT_EQ(errors(), "morvane: lost the window\n");
+    const std::string stored = record();
+    if (GetParam().duringAGame) {
+        // Any score beats -1, so the file now holds the game's score, a few points at most.
+        ASSERT_EQ(stored.size(), 4u);
+        EXPECT_LE(static_cast<unsigned char>(stored[0]), 3);
+        EXPECT_EQ(stored.substr(1), std::string(3, '\0'));
+    } else {
+        EXPECT_EQ(stored, recordBytes(-1)) << "no game running, no score to save";
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(Moments, WindowLossTest,
+                         ::testing::Values(Moment{"duringAGame", true},
+                                           Moment{"onTheStartScreen", false}),
+                         [](const auto& info) { return std::string(info.param.name); });
+
+TEST_F(WindowTest, onTheSecondScreenOfAServerTheGamePlaysAndEndsOnRequest) {
+    VirtualScreen twoScreens(folder().file("two-screens.log").string(), "640x480", 2);
+    const std::string second = twoScreens.displayName() + ".1";
+    launch({{"DISPLAY", second}});
+    {
+        GameWindow window(second);
+        ASSERT_TRUE(window.waitForWindow("Morvane", 5s))
+            << "no window; exit status " << game().waitForExit(0ms).value_or(-1) << ", "
+            << errors();
+        const Frame start = startScreen();
+        Frame shown;
+        for (auto deadline = std::chrono::steady_clock::now() + 5s;
+             std::chrono::steady_clock::now() < deadline;) {
+            shown = window.capture();
+            if (!shown.empty() && differences(shown, start).empty())
+                break;
+        }
+        EXPECT_EQ(differences(shown, start), "");
+    }
+    ASSERT_EQ(kill(game().pid(), SIGTERM), 0);
+    EXPECT_EQ(waitForExit(2s), 0) << errors();
+    EXPECT_EQ(errors(), "");
+}
+
+} // namespace
