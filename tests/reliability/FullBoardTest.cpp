@@ -20,11 +20,11 @@ namespace {
 const int columns = 36;
 const int rows = 38;
 
-// Fills the body with a segment on every cell of the grid, skipping `freeColumn`, `freeRow`
-// (pass -1 to leave no cell free).
-void fillBoard(Snake& snake, int freeColumn, int freeRow) {
+// Fills the body with segments of one colour on every cell of the grid, skipping `freeColumn`,
+// `freeRow` (pass -1 to leave no cell free).
+void fillBoard(Snake& snake, int freeColumn, int freeRow, const Color& color = {255, 0, 0}) {
     Node segment;
-    segment.setColor(255, 0, 0);
+    segment.setColor(color.red, color.green, color.blue);
     for (int row = 0; row < rows; ++row)
         for (int column = 0; column < columns; ++column) {
             if (column == freeColumn && row == freeRow)
@@ -94,7 +94,9 @@ TEST(FullBoard, aGameOnAFullBoardPlaysOnUntilTheCollision) {
         Game game;
         if (!game.init())
             return 2;
-        fillBoard(game.snake, 18, 17);
+        // Black is never the target colour: should the one food be white, it clears nothing, and
+        // the game goes on as with any other food, whatever the clock seeded.
+        fillBoard(game.snake, 18, 17, colors::black);
         const GameEnd end = game.play(10);
         const std::vector<std::string> log = standin::describe(standin::calls());
         game.release();
