@@ -2,8 +2,8 @@
 
 #include "Translate.h"
 #include "Version.h"
+#include "WholeNumber.h"
 
-#include <charconv>
 #include <cstdio>
 #include <ostream>
 #include <string>
@@ -116,18 +116,6 @@ int refuse(std::ostream& err, const std::string& why) {
     return Options::badUsage;
 }
 
-// The scale written in `text`: digits only, from 1 to the largest; nothing otherwise.
-std::optional<int> scaleIn(std::string_view text) {
-    int value = 0;
-    const char* end = text.data() + text.size();
-    if (text.empty() || text.front() < '0' || text.front() > '9')
-        return std::nullopt;
-    auto [stop, error] = std::from_chars(text.data(), end, value);
-    if (error != std::errc() || stop != end || value < 1 || value > Options::largestScale)
-        return std::nullopt;
-    return value;
-}
-
 } // namespace
 
 std::optional<int> Options::parse(int argc, const char* const* argv, std::ostream& out,
@@ -157,7 +145,7 @@ std::optional<int> Options::parse(int argc, const char* const* argv, std::ostrea
                                           "to %d"),
                                         largestScale));
             std::string value = hasValue ? argument.substr(name.size() + 1) : argv[++i];
-            std::optional<int> chosen = scaleIn(value);
+            std::optional<int> chosen = wholeNumberIn(value, 1, largestScale);
             if (!chosen)
                 return refuse(err,
                               formatted(_("option '--scale' takes a whole number from 1 to %d, "

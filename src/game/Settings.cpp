@@ -4,9 +4,9 @@
 #include "Settings.h"
 
 #include "Translate.h"
+#include "WholeNumber.h"
 
 #include <cerrno>
-#include <charconv>
 #include <cstdlib>
 #include <cstring>
 #include <fcntl.h>
@@ -31,18 +31,6 @@ std::string trimmed(const std::string& text) {
     if (first == std::string::npos)
         return {};
     return text.substr(first, text.find_last_not_of(" \t\r") - first + 1);
-}
-
-// A side of a window: digits only, from 1 to the largest; nothing otherwise.
-std::optional<int> sideIn(const std::string& text) {
-    int value = 0;
-    const char* end = text.data() + text.size();
-    if (text.empty() || text.front() < '0' || text.front() > '9')
-        return std::nullopt;
-    auto [stop, error] = std::from_chars(text.data(), end, value);
-    if (error != std::errc() || stop != end || value < 1 || value > Settings::largestSide)
-        return std::nullopt;
-    return value;
 }
 
 // Makes `folder` and any missing folder above it, new ones private to the player as the XDG
@@ -208,7 +196,7 @@ std::optional<RememberedWindow> Settings::parse(const std::string& text) {
                 return std::nullopt;
             window.fullScreen = value == "yes";
         } else if (name == "width" || name == "height") {
-            const std::optional<int> side = sideIn(value);
+            const std::optional<int> side = wholeNumberIn(value, 1, largestSide);
             if (!side)
                 return std::nullopt;
             (name == "width" ? width : height) = side;

@@ -1,10 +1,11 @@
 #include "XDesktop.h"
+#include "WholeNumber.h"
 
 #include <X11/Xatom.h>
 #include <X11/Xlib.h>
 
-#include <charconv>
 #include <cstdlib>
+#include <limits>
 #include <string_view>
 
 namespace {
@@ -14,15 +15,8 @@ constexpr int plainDpi = 96;
 // No screen needs more: the window's own size rule keeps it on the monitor anyway.
 constexpr int largestScale = 8;
 
-// A whole number of at least 1 and nothing more; 0 otherwise.
-int wholeNumberIn(std::string_view text) {
-    int value = 0;
-    const char* end = text.data() + text.size();
-    if (text.empty() || text.front() < '0' || text.front() > '9')
-        return 0;
-    auto [stop, error] = std::from_chars(text.data(), end, value);
-    return error == std::errc() && stop == end && value >= 1 ? value : 0;
-}
+// Any whole number of at least 1, before it is made to fit.
+constexpr int anyNumber = std::numeric_limits<int>::max();
 
 // The value of the resource `name` in an X resource text ("name:\tvalue" a line); empty when
 // it is not there.
@@ -58,16 +52,15 @@ int dpiIn(std::string_view text) {
     if (point != std::string_view::npos &&
         (fraction.empty() || fraction.find_first_not_of("0123456789") != std::string_view::npos))
         return 0;
-    const int whole = wholeNumberIn(text.substr(0, point));
-    return whole <= 10000 ? whole : 0;
+    return wholeNumberIn(text.substr(0, point), 1, 10000).value_or(0);
 }
 
 } // namespace
 
 int desktopScaleFrom(const char* gdkScale, const char* resources) {
     if (gdkScale) {
-        if (const int scale = wholeNumberIn(gdkScale))
-            return scale < largestScale ? scale : largestScale;
+        if (const std::optional<int> scale = wholeNumberIn(gdkScale, 1, anyNumber))
+            return *scale < largestScale ? *scale : largestScale;
     }
     if (resources) {
         const int dpi = dpiIn(resourceIn(resources, "Xft.dpi"));
@@ -81,7 +74,7 @@ int desktopScaleFrom(const char* gdkScale, const char* resources) {
 
 int desktopScale() {
     const char* gdkScale = std::getenv("GDK_SCALE");
-    if (gdkScale && wholeNumberIn(gdkScale))
+    if (gdkScale && wholeNumberIn(gdkScale, 1, anyNumber))
         return desktopScaleFrom(gdkScale, nullptr);
     Display* display = XOpenDisplay(nullptr);
     if (!display)
