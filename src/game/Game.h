@@ -73,6 +73,8 @@ class Game {
     void pause(Round& round);
     // Restarts the timer after a pause.
     void resume(Round& round);
+    // Asks for a turn towards `direction`, from an arrow key or a pad, ending a pause.
+    void steer(Round& round, int direction);
     // Saves the record, shows the lose picture and waits, when Escape ends the program.
     void quit();
     // Stops the timer, saves the record, shows the win or lose picture and waits, after the clock

@@ -53,19 +53,14 @@ GameEnd Game::play(int speed) {
                 return GameEnd::toStartScreen;
             }
             break;
-        case InputEvent::Kind::steer:
-            // A pad's direction acts as the arrow key of that direction.
-            resume(round);
-            round.requestedDirection = event.direction;
+        case InputEvent::Kind::steer: // a pad's direction acts as the arrow key of that direction
+            steer(round, event.direction);
             break;
+        // Each holds the game as Space does, until an arrow key.
         case InputEvent::Kind::continued: // back from a stop, the player may not even be looking
         case InputEvent::Kind::press:     // any button of a pad acts as Space
         case InputEvent::Kind::unplug:    // a player without the controls needs the game held
-            pause(round);
-            break;
-        case InputEvent::Kind::focusLost:
-            // The player cannot steer a window without the focus: the game waits, as after
-            // Space, until an arrow key.
+        case InputEvent::Kind::focusLost: // a window without the focus cannot be steered
             pause(round);
             break;
         case InputEvent::Kind::focusBack:
@@ -114,20 +109,16 @@ bool Game::handleKey(int keycode, Round& round, GameEnd& end) {
         pause(round);
         return false;
     case ALLEGRO_KEY_LEFT:
-        resume(round);
-        round.requestedDirection = direction::left;
+        steer(round, direction::left);
         return false;
     case ALLEGRO_KEY_RIGHT:
-        resume(round);
-        round.requestedDirection = direction::right;
+        steer(round, direction::right);
         return false;
     case ALLEGRO_KEY_UP:
-        resume(round);
-        round.requestedDirection = direction::up;
+        steer(round, direction::up);
         return false;
     case ALLEGRO_KEY_DOWN:
-        resume(round);
-        round.requestedDirection = direction::down;
+        steer(round, direction::down);
         return false;
     default:
         return false;
@@ -271,6 +262,12 @@ void Game::resume(Round& round) {
     timer.start();
     window.showPointer(false);
     round.paused = false;
+}
+
+// The next tick turns that way, unless it would reverse the snake.
+void Game::steer(Round& round, int direction) {
+    resume(round);
+    round.requestedDirection = direction;
 }
 
 void Game::showAgain(const Round& round) {
