@@ -81,29 +81,10 @@ InputEvent Input::wait() {
     // and its next press would come only as a repeat: the first arrow after coming back lost.
     if (event.type == ALLEGRO_EVENT_DISPLAY_SWITCH_IN && haveKeyboard)
         al_clear_keyboard_state(event.display.source);
-    if (Pads::sends(event.type))
-        return padMeaningOf(event);
-    return meaningOf(event);
-}
-
-InputEvent Input::padMeaningOf(const ALLEGRO_EVENT& event) {
-    const PadAnswer answer = pads.meaningOf(event);
-    InputEvent meaning;
+    if (!Pads::sends(event.type))
+        return meaningOf(event);
+    InputEvent meaning = pads.meaningOf(event);
     meaning.time = event.any.timestamp;
-    switch (answer.kind) {
-    case PadAnswer::Kind::steer:
-        meaning.kind = InputEvent::Kind::steer;
-        meaning.direction = answer.direction;
-        break;
-    case PadAnswer::Kind::press:
-        meaning.kind = InputEvent::Kind::press;
-        break;
-    case PadAnswer::Kind::gone:
-        meaning.kind = InputEvent::Kind::unplug;
-        break;
-    case PadAnswer::Kind::nothing:
-        break;
-    }
     return meaning;
 }
 

@@ -38,17 +38,17 @@ bool Pads::sends(ALLEGRO_EVENT_TYPE type) {
            type == ALLEGRO_EVENT_JOYSTICK_BUTTON_UP || type == ALLEGRO_EVENT_JOYSTICK_CONFIGURATION;
 }
 
-PadAnswer Pads::meaningOf(const ALLEGRO_EVENT& event) {
-    PadAnswer answer;
+InputEvent Pads::meaningOf(const ALLEGRO_EVENT& event) {
+    InputEvent answer;
     switch (event.type) {
     case ALLEGRO_EVENT_JOYSTICK_AXIS:
         return moved(event.joystick);
     case ALLEGRO_EVENT_JOYSTICK_BUTTON_DOWN:
-        answer.kind = PadAnswer::Kind::press;
+        answer.kind = InputEvent::Kind::press;
         break;
     case ALLEGRO_EVENT_JOYSTICK_CONFIGURATION:
         if (reconfigure())
-            answer.kind = PadAnswer::Kind::gone;
+            answer.kind = InputEvent::Kind::unplug;
         break;
     default:
         break;
@@ -99,8 +99,8 @@ Pads::Pad* Pads::padOf(const ALLEGRO_JOYSTICK* handle) {
 // Only the d-pad and stick 0 steer: the library pairs the other axes in their code order, so
 // stick 1 is usually a trigger resting at -1 with a second stick's first axis, and an axis the
 // library takes for a throttle is a stick of its own, with one axis.
-PadAnswer Pads::moved(const ALLEGRO_JOYSTICK_EVENT& event) {
-    PadAnswer answer;
+InputEvent Pads::moved(const ALLEGRO_JOYSTICK_EVENT& event) {
+    InputEvent answer;
     Pad* pad = padOf(event.id);
     if (!pad || event.axis < 0 || event.axis > 1)
         return answer;
@@ -108,7 +108,7 @@ PadAnswer Pads::moved(const ALLEGRO_JOYSTICK_EVENT& event) {
                    : event.stick == 0 && pad->stickSteers ? &pad->analogue
                                                           : nullptr;
     if (stick && stick->move(event.axis, event.pos)) {
-        answer.kind = PadAnswer::Kind::steer;
+        answer.kind = InputEvent::Kind::steer;
         answer.direction = stick->held;
     }
     return answer;

@@ -1,20 +1,10 @@
 #pragma once
 
+#include "InputEvent.h"
+
 #include <allegro5/allegro.h>
 
 #include <vector>
-
-// What a gamepad's event means to the game.
-struct PadAnswer {
-    enum class Kind {
-        nothing, // a stick still held the same way, a button let go, a pad plugged in, ...
-        steer,   // the d-pad or the stick was pushed to a new direction: `direction` says which
-        press,   // a button went down, whichever it was
-        gone,    // a pad went away: unplugged, its battery dead
-    };
-    Kind kind = Kind::nothing;
-    int direction = 0; // one of the board's directions, for steer
-};
 
 // The gamepads, a device of the input: the library's joystick driver, the pads it finds (at
 // start-up and whenever one is plugged in), and the one mapping from their events to the game's
@@ -32,8 +22,10 @@ class Pads {
 
     // True for the events that pads and their driver send.
     static bool sends(ALLEGRO_EVENT_TYPE type);
-    // What such an event means; it also notes where each stick is, and the pads plugged in.
-    PadAnswer meaningOf(const ALLEGRO_EVENT& event);
+    // What such an event means: steer, press, unplug, or other for a stick still held the same
+    // way, a button let go or a pad plugged in. It also notes where each stick is, and the pads
+    // plugged in. The event's time is left to the input.
+    InputEvent meaningOf(const ALLEGRO_EVENT& event);
 
   private:
     // One axis of a stick: where it is and the side it is pushed to, past the dead zone.
@@ -61,7 +53,7 @@ class Pads {
     void findPads();
     // After the driver saw pads come or go; true when a pad the game knew went away.
     bool reconfigure();
-    PadAnswer moved(const ALLEGRO_JOYSTICK_EVENT& event);
+    InputEvent moved(const ALLEGRO_JOYSTICK_EVENT& event);
     Pad* padOf(const ALLEGRO_JOYSTICK* handle);
 
     bool haveDriver = false;
