@@ -13,14 +13,6 @@ namespace {
 
 class Focus : public GameFixture {};
 
-// The log from the first line equal to `line` on, `count` lines long.
-std::vector<std::string> linesFrom(const std::string& line, std::size_t count) {
-    const std::vector<std::string> log = describe(standin::calls());
-    auto from = std::find(log.begin(), log.end(), line);
-    auto to = from + static_cast<std::ptrdiff_t>(std::min<std::size_t>(count, log.end() - from));
-    return {from, to};
-}
-
 } // namespace
 
 TEST_F(Focus, aRunningGamePausesAsWithSpaceAndAnArrowResumesIt) {

@@ -42,38 +42,6 @@ void moveAll(int pad, const std::vector<Move>& moves) {
         standin::padAxis(pad, move.stick, move.axis, move.pos);
 }
 
-struct Cell {
-    int x1, y1;
-    bool operator==(const Cell& other) const { return x1 == other.x1 && y1 == other.y1; }
-};
-
-std::ostream& operator<<(std::ostream& out, const Cell& cell) {
-    return out << "(" << cell.x1 << ", " << cell.y1 << ")";
-}
-
-Cell headIn(const standin::Frame& frame) {
-    for (const standin::Call& call : frame)
-        if (call.name == "al_draw_filled_rectangle" && hasColour(call, screen::headColour))
-            return {static_cast<int>(call.numbers[0]), static_cast<int>(call.numbers[1])};
-    return {-1000, -1000};
-}
-
-// The log from the first line equal to `line`, `count` lines long (fewer at the end of the log).
-std::vector<std::string> linesFrom(const std::string& line, std::size_t count) {
-    const std::vector<std::string> log = describe(standin::calls());
-    auto from = std::find(log.begin(), log.end(), line);
-    auto to = from + static_cast<std::ptrdiff_t>(std::min<std::size_t>(count, log.end() - from));
-    return {from, to};
-}
-
-// The speed of every game started, from its timer's period.
-std::vector<int> gameSpeeds() {
-    std::vector<int> speeds;
-    for (const standin::Call& call : standin::callsNamed("al_create_timer"))
-        speeds.push_back(static_cast<int>(std::lround(1.0 / call.numbers.at(0))));
-    return speeds;
-}
-
 // The pictures of the frames flipped after the first start screen, up to the first game frame.
 std::vector<std::vector<std::string>> startScreensAfterTheFirst() {
     std::vector<std::vector<std::string>> screens;
@@ -84,13 +52,6 @@ std::vector<std::vector<std::string>> startScreensAfterTheFirst() {
         screens.push_back(describe(shown[i]));
     }
     return screens;
-}
-
-std::vector<std::string> starsUpTo(int speed) {
-    std::vector<std::string> picture = {bitmapAt("start.png", 0, 0)};
-    for (int x = 205, level = 15; level <= speed; x += 35, level += 5)
-        picture.push_back(bitmapAt("star.png", x, 184));
-    return picture;
 }
 
 } // namespace

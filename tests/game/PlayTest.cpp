@@ -16,32 +16,6 @@ class Play : public GameFixture {};
 
 using Bytes = std::vector<unsigned char>;
 
-struct Cell {
-    int x1, y1;
-    bool operator==(const Cell& other) const { return x1 == other.x1 && y1 == other.y1; }
-};
-
-std::ostream& operator<<(std::ostream& out, const Cell& cell) {
-    return out << "(" << cell.x1 << ", " << cell.y1 << ")";
-}
-
-// Where the head was drawn in a frame: the rectangle in the head's colour.
-Cell headIn(const standin::Frame& frame) {
-    for (const standin::Call& call : frame)
-        if (call.name == "al_draw_filled_rectangle" && call.r == 73 && call.g == 163 &&
-            call.b == 14)
-            return {static_cast<int>(call.numbers[0]), static_cast<int>(call.numbers[1])};
-    return {-1000, -1000};
-}
-
-// The log from the first line equal to `line`, `count` lines long (fewer at the end of the log).
-std::vector<std::string> linesFrom(const std::string& line, std::size_t count) {
-    const std::vector<std::string> log = describe(standin::calls());
-    auto from = std::find(log.begin(), log.end(), line);
-    auto to = from + static_cast<std::ptrdiff_t>(std::min<std::size_t>(count, log.end() - from));
-    return {from, to};
-}
-
 } // namespace
 
 TEST_F(Play, theFirstFrameComesWithTheFirstTickAndShowsTheClockAtFourFiftyNine) {

@@ -23,14 +23,6 @@ class ScaledWindow : public GameFixture {
     }
 };
 
-// The speed of every game started, from its timer's period.
-std::vector<int> gameSpeeds() {
-    std::vector<int> speeds;
-    for (const standin::Call& call : standin::callsNamed("al_create_timer"))
-        speeds.push_back(static_cast<int>(std::lround(1.0 / call.numbers.at(0))));
-    return speeds;
-}
-
 // The log after the first line equal to `line`, up to the next flip, that flip included.
 std::vector<std::string> untilFlipAfter(const std::string& line) {
     const std::vector<std::string> log = describe(standin::calls());

@@ -20,20 +20,6 @@ std::vector<std::vector<std::string>> screensAfterTheFirst() {
     return screens;
 }
 
-// The speed of every game started, from its timer's period.
-std::vector<int> gameSpeeds() {
-    std::vector<int> speeds;
-    for (const standin::Call& call : standin::callsNamed("al_create_timer"))
-        speeds.push_back(static_cast<int>(std::lround(1.0 / call.numbers.at(0))));
-    return speeds;
-}
-
-std::vector<std::string> starsUpTo(int speed) {
-    std::vector<std::string> picture = {bitmapAt("start.png", 0, 0)};
-    for (int x = 205, level = 15; level <= speed; x += 35, level += 5)
-        picture.push_back(bitmapAt("star.png", x, 184));
-    return picture;
-}
 } // namespace
 
 TEST_F(StartScreen, eachSpeedButtonShowsItsStarsAndStartsItsGame) {

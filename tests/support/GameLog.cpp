@@ -3,6 +3,7 @@
 #include "ScreenLayout.h"
 
 #include <algorithm>
+#include <cmath>
 
 namespace {
 
@@ -69,4 +70,36 @@ int countInLog(const std::string& line) {
 
 std::string bitmapAt(const std::string& file, int x, int y) {
     return "bitmap " + file + " " + std::to_string(x) + " " + std::to_string(y);
+}
+
+std::vector<std::string> linesFrom(const std::string& line, std::size_t count) {
+    const std::vector<std::string> log = standin::describe(standin::calls());
+    auto from = std::find(log.begin(), log.end(), line);
+    auto to = from + static_cast<std::ptrdiff_t>(std::min<std::size_t>(count, log.end() - from));
+    return {from, to};
+}
+
+std::vector<int> gameSpeeds() {
+    std::vector<int> speeds;
+    for (const standin::Call& call : standin::callsNamed("al_create_timer"))
+        speeds.push_back(static_cast<int>(std::lround(1.0 / call.numbers.at(0))));
+    return speeds;
+}
+
+std::vector<std::string> starsUpTo(int speed) {
+    std::vector<std::string> picture = {bitmapAt("start.png", 0, 0)};
+    for (int x = 205, level = 15; level <= speed; x += 35, level += 5)
+        picture.push_back(bitmapAt("star.png", x, 184));
+    return picture;
+}
+
+std::ostream& operator<<(std::ostream& out, const Cell& cell) {
+    return out << "(" << cell.x1 << ", " << cell.y1 << ")";
+}
+
+Cell headIn(const standin::Frame& frame) {
+    for (const standin::Call& call : frame)
+        if (call.name == "al_draw_filled_rectangle" && hasColour(call, screen::headColour))
+            return {static_cast<int>(call.numbers[0]), static_cast<int>(call.numbers[1])};
+    return {-1000, -1000};
 }

@@ -6,6 +6,8 @@
 #include "AllegroStandin.h"
 #include "Rgb.h"
 
+#include <cstddef>
+#include <ostream>
 #include <string>
 #include <vector>
 
@@ -27,3 +29,23 @@ int countInLog(const std::string& line);
 
 // Shorthands for a described call.
 std::string bitmapAt(const std::string& file, int x, int y);
+
+// The log from the first line equal to `line`, `count` lines long (fewer at the end of the log).
+std::vector<std::string> linesFrom(const std::string& line, std::size_t count);
+
+// The speed of every game started, from its timer's period.
+std::vector<int> gameSpeeds();
+
+// The start picture with a star on every speed button from 15 up to `speed`, described.
+std::vector<std::string> starsUpTo(int speed);
+
+// A cell by its top left corner, in window pixels.
+struct Cell {
+    int x1, y1;
+    bool operator==(const Cell& other) const { return x1 == other.x1 && y1 == other.y1; }
+};
+std::ostream& operator<<(std::ostream& out, const Cell& cell);
+
+// Where the head was drawn in a frame: the rectangle in the head's colour; far off the board
+// when there is none.
+Cell headIn(const standin::Frame& frame);
