@@ -45,12 +45,26 @@ def fileName(language):
     return "Readme.htm" if language == "en" else f"Readme.{language}.htm"
 
 
+# What every page shows alike, written once and put where a page's text names it: the table's
+# row for each speed with its points per food, and a swatch of each colour food comes in.
+SHARED = {
+    "{speed rows}\n": "".join(f"<tr><td>{speed}</td><td>{speed // 5 - 1}</td></tr>\n"
+                              for speed in (10, 15, 20, 25, 30)),
+    "{food swatches}": "\n".join(f'<span class="swatch" style="background:#{colour}"></span>'
+                                  for colour in ("ff0000", "00ff00", "0000ff", "ffff00", "ff00ff",
+                                                 "00ffff")),
+}
+
+
 def page(language):
     """The whole page of one language."""
     lang, title = next((html, title) for name, html, title in LANGUAGES if name == language)
     with open(os.path.join(HERE, language + ".htm"), encoding="utf-8") as body:
-        head = HEAD.replace("{lang}", lang).replace("{title}", title)
-        return head + body.read() + "</body>\n</html>\n"
+        text = body.read()
+    for name, shared in SHARED.items():
+        text = text.replace(name, shared)
+    head = HEAD.replace("{lang}", lang).replace("{title}", title)
+    return head + text + "</body>\n</html>\n"
 
 
 FILE_NAMES = [fileName(name) for name, _, _ in LANGUAGES]
