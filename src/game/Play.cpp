@@ -144,9 +144,20 @@ bool Game::tick(Round& round) {
     drawHeadAndFood();
     drawScore();
     drawSwatch();
-    window.flip();
+    showFrame();
     noteFrameShown(round);
     return true;
+}
+
+void Game::noteCells() {
+    snake.body.forEach([this](const Node& segment) { drawn.paint(segment); });
+    drawn.paint(snake.head);
+    drawn.paint(snake.food);
+}
+
+void Game::showFrame() {
+    noteCells();
+    window.showFrame(drawn);
 }
 
 // The window now shows this tick's frame, and the pause picture no longer.
@@ -157,6 +168,7 @@ void Game::noteFrameShown(Round& round) {
 
 // Clears the field and paints the status bar across the top.
 void Game::drawBackground() {
+    drawn.clear();
     al_clear_to_color(mapColor(colors::field));
     al_draw_filled_rectangle(0, 0, board::width, board::statusBarHeight,
                              mapColor(colors::statusBar));
@@ -225,6 +237,10 @@ void Game::drawScore() {
 void Game::drawSwatch() {
     al_draw_filled_rectangle(swatch.left, swatch.top, swatch.right, swatch.bottom,
                              mapColor(snake.targetColor));
+    const Color& colour = snake.targetColor;
+    const char what[] = {static_cast<char>(colour.red), static_cast<char>(colour.green),
+                         static_cast<char>(colour.blue)};
+    drawn.add({swatch.left, swatch.top, swatch.right, swatch.bottom}, {what, sizeof what});
 }
 
 void Game::quit() {
