@@ -130,12 +130,16 @@ std::optional<int> Options::parse(int argc, const char* const* argv, std::ostrea
             // TRANSLATORS: the answer to --version; the program's name stays as it is.
             return answer(out, err, formatted(_("morvane %s\n"), gameVersion));
         if (name == "--help" || name == "--version" || name == "--fullscreen" ||
-            name == "--window") {
+            name == "--window" || name == "--marks" || name == "--no-marks") {
             if (hasValue)
                 return refuse(err, formatted(_("option '%s' takes no value"), name.c_str()));
         }
         if (argument == "--fullscreen" || argument == "--window") {
             fullScreen = argument == "--fullscreen";
+            continue;
+        }
+        if (argument == "--marks" || argument == "--no-marks") {
+            marks = argument == "--marks";
             continue;
         }
         if (name == "--scale") {
