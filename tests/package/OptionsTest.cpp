@@ -145,11 +145,12 @@ TEST(Options, anArgumentIsQuotedSoThatNoControlCharacterReachesTheTerminal) {
     }
 }
 
-TEST(Options, fullScreenOrWindowTheLastOneGivenAndAScaleGivenOrNot) {
+TEST(Options, fullScreenOrWindowMarksOrNotTheLastOneGivenAndAScaleGivenOrNot) {
     struct Case {
         std::vector<const char*> arguments;
         std::optional<bool> fullScreen;
         bool scaleGiven;
+        std::optional<bool> marks = std::nullopt;
     };
     const std::vector<Case> cases = {
         {{}, std::nullopt, false},
@@ -158,6 +159,9 @@ TEST(Options, fullScreenOrWindowTheLastOneGivenAndAScaleGivenOrNot) {
         {{"--window", "--fullscreen"}, true, false},
         {{"--fullscreen", "--scale", "2", "--window"}, false, true},
         {{"--scale=1"}, std::nullopt, true},
+        {{"--marks"}, std::nullopt, false, true},
+        {{"--no-marks"}, std::nullopt, false, false},
+        {{"--marks", "--fullscreen", "--no-marks"}, true, false, false},
     };
     for (const Case& c : cases) {
         std::vector<const char*> arguments = c.arguments;
@@ -167,9 +171,10 @@ TEST(Options, fullScreenOrWindowTheLastOneGivenAndAScaleGivenOrNot) {
         EXPECT_FALSE(options.parse(static_cast<int>(arguments.size()), arguments.data(), out, err));
         EXPECT_EQ(options.fullScreen, c.fullScreen) << arguments.size();
         EXPECT_EQ(options.scaleGiven, c.scaleGiven) << arguments.size();
+        EXPECT_EQ(options.marks, c.marks) << arguments.size();
         EXPECT_EQ(out.str() + err.str(), "");
     }
-    for (const char* bad : {"--fullscreen=yes", "--window=1"}) {
+    for (const char* bad : {"--fullscreen=yes", "--window=1", "--marks=yes", "--no-marks="}) {
         Outcome outcome = parse({bad});
         EXPECT_EQ(outcome.status, 2) << bad; // the number the manual gives
         EXPECT_NE(outcome.err.find("takes no value"), std::string::npos) << outcome.err;
