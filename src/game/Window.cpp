@@ -6,6 +6,7 @@
 #include "NativeWindow.h"
 
 #include "PartCopy.h"
+#include "WholeNumber.h"
 #include "XDesktop.h"
 
 #include "Translate.h"
@@ -14,15 +15,20 @@
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
+#include <limits>
 
 namespace {
 
-// The screen that DISPLAY names ("host:0.1" names screen 1), 0 when it names none.
-int screenInDisplayName() {
+// The screen that DISPLAY names ("host:0.1" names screen 1), 0 when it names none, and nothing
+// when what follows the dot is not a whole number a screen can have: Xlib would take "-1" or
+// a number too large for it as a screen and crash the library later.
+std::optional<int> screenInDisplayName() {
     const char* name = std::getenv("DISPLAY");
     const char* colon = name ? std::strrchr(name, ':') : nullptr;
     const char* dot = colon ? std::strchr(colon, '.') : nullptr;
-    return dot ? std::atoi(dot + 1) : 0;
+    if (!dot)
+        return 0;
+    return wholeNumberIn(dot + 1, 0, std::numeric_limits<int>::max());
 }
 
 } // namespace
@@ -33,13 +39,15 @@ Window::Window(const WindowPlan& plan) : plan(plan) {
 }
 
 bool Window::open() {
-    useScreenAskedFor();
+    const bool screenKnown = useScreenAskedFor();
     monitor = monitorSize();
     windowed = firstSize();
     // Resizable, and told when it needs drawing again, since the game keeps no copy of its
     // screen: uncovered or resized, the screen is drawn anew.
     al_set_new_display_flags(ALLEGRO_WINDOWED | ALLEGRO_RESIZABLE | ALLEGRO_GENERATE_EXPOSE_EVENTS);
-    display = al_create_display(windowed.width, windowed.height);
+    // A screen that cannot be is refused as a missing one is.
+    if (screenKnown)
+        display = al_create_display(windowed.width, windowed.height);
     if (!display) {
         std::fprintf(stderr, "morvane: %s\n",
                      formatted(_("cannot open the %dx%d window; is DISPLAY set?"), windowed.width,
@@ -87,12 +95,15 @@ void Window::layOut() {
         useView();
 }
 
-void Window::useScreenAskedFor() {
+bool Window::useScreenAskedFor() {
     // On an X server of several screens the library knows each as an adapter of the same number,
     // but opens every window on the first unless told otherwise.
-    const int screen = screenInDisplayName();
-    if (screen > 0 && screen < al_get_num_video_adapters())
-        al_set_new_display_adapter(screen);
+    const std::optional<int> screen = screenInDisplayName();
+    if (!screen)
+        return false;
+    if (*screen > 0 && *screen < al_get_num_video_adapters())
+        al_set_new_display_adapter(*screen);
+    return true;
 }
 
 std::optional<WindowSize> Window::monitorSize() const {

@@ -70,8 +70,9 @@ class Window {
     void close();
 
   private:
-    // Opens the window on the screen DISPLAY names, when the X server has several.
-    void useScreenAskedFor();
+    // Opens the window on the screen DISPLAY names, when the X server has several; false when
+    // DISPLAY names a screen no server can have.
+    bool useScreenAskedFor();
     // The size the window opens at: --scale's, or the largest scale the monitor holds; else the
     // remembered size, no larger than the monitor; else the desktop's own scale as it fits.
     WindowSize firstSize() const;

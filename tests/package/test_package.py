@@ -125,7 +125,10 @@ class Translations(unittest.TestCase):
     """Each language's menu entry, metadata, man page and messages, as the package installs them."""
 
     HEADINGS = {"de": "BESCHREIBUNG", "es": "DESCRIPCIÓN", "fr": "DESCRIPTION", "pt_BR": "DESCRIÇÃO"}
-    USAGE = {"de": "Aufruf: morvane", "es": "Uso: morvane", "fr": "Utilisation : morvane",
+    # A line that starts with the punctuation ending the word before it, or a path hyphenated as
+    # if it were a word.
+    BAD_BREAK = r"(?m)^\s*[;:!?»]|[~/.][\w.]*\u2010$"
+    USAGE = {"de": "Aufruf: morvane", "es": "Uso: morvane", "fr": "Utilisation\u00a0: morvane",
              "pt_BR": "Uso: morvane"}
 
     def test_the_menu_entry_and_the_metadata_say_it_in_every_language(self):
@@ -162,6 +165,12 @@ class Translations(unittest.TestCase):
                     self.assertRegex(page.read(),
                                      rf'(?m)^\.TH MORVANE 6 \d{{4}}-\d\d-\d\d "morvane {re.escape(VERSION)}"',
                                      "filled in as the English page is")
+                for width in ["60", "72"]:
+                    narrower = run(["man", "--warnings", "-E", "UTF-8", "-l", path],
+                                   env=dict(os.environ, MANWIDTH=width, LC_ALL="C.UTF-8"))
+                    self.assertEqual(withoutRootNotice(narrower.stderr), "", width)
+                    for shown in [result.stdout, narrower.stdout]:
+                        self.assertNotRegex(shown, self.BAD_BREAK, width)
 
     def test_the_launcher_says_its_own_words_in_the_players_language_too(self):
         environment = {k: v for k, v in os.environ.items()
@@ -169,7 +178,7 @@ class Translations(unittest.TestCase):
         result = run([unpacked("/usr/games/morvane")],
                      env=dict(environment, HOME="home", LANG="C.UTF-8", LANGUAGE="fr"))
         self.assertEqual(result.returncode, 1)
-        self.assertEqual(result.stderr, "morvane: HOME n'est pas un chemin absolu (home) : "
+        self.assertEqual(result.stderr, "morvane: HOME n'est pas un chemin absolu (home)\u00a0: "
                                         "pas de dossier où garder le record\n")
 
     def test_the_unpacked_command_answers_in_each_language(self):
