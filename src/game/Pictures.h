@@ -6,6 +6,8 @@
 #include <allegro5/allegro.h>
 #include <allegro5/allegro_font.h>
 
+#include <string>
+
 // The game's pictures and the status bar's font: loaded by what their absence means (the game
 // plays on without any of them; a missing one is skipped where it would be drawn), drawn when
 // they loaded, and destroyed once.
@@ -19,8 +21,9 @@ class Pictures {
 
     // Loads the window's icon, first, for the window to show; null when it is missing.
     ALLEGRO_BITMAP* loadIcon();
-    // Loads the pictures the screens show.
-    void load();
+    // Loads the pictures the screens show; those with words in `language` when the game has
+    // them (empty: English), the English ones where a translated one is missing or damaged.
+    void load(const std::string& language);
     // Loads the status bar's font; without it, or with a damaged one, the status bar shows no
     // text.
     void loadFont();
@@ -38,8 +41,12 @@ class Pictures {
     void release();
 
   private:
+    // Whether a missing file is said on the standard error (a damaged one always is).
+    enum class Absent { reported, quiet };
     // Loads a picture, warning on the standard error when it is missing or damaged.
-    static ALLEGRO_BITMAP* loadPicture(const char* fileName);
+    static ALLEGRO_BITMAP* loadPicture(const char* fileName, Absent absent = Absent::reported);
+    // Loads `<stem>.<language>.png`, or `<stem>.png` when there is no good translated one.
+    static ALLEGRO_BITMAP* loadInLanguage(const char* stem, const std::string& language);
     ALLEGRO_BITMAP*& bitmapOf(Picture picture);
 
     ALLEGRO_BITMAP* icon = nullptr;

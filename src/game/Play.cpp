@@ -177,7 +177,9 @@ void Game::blinkRecord(Round& round) {
 
 void Game::drawRecord(const Round& round) {
     if (round.recordShown)
-        pictures.drawText(recordX, textY, "RECORD  %i", snake.record);
+        // TRANSLATORS: the status bar's word before the best score, in capitals. Room: 100
+        // pixels, about 16 capitals, before the clock.
+        pictures.drawText(recordX, textY, "%s  %i", C_("status bar", "RECORD"), snake.record);
 }
 
 void Game::resetBlink(Round& round) {
@@ -223,7 +225,9 @@ void Game::drawHeadAndFood() {
 }
 
 void Game::drawScore() {
-    pictures.drawText(scoreX, textY, "SCORE  %i", snake.score);
+    // TRANSLATORS: the status bar's word before the score, in capitals. Room: 90 pixels, about
+    // 15 capitals, before the best score.
+    pictures.drawText(scoreX, textY, "%s  %i", C_("status bar", "SCORE"), snake.score);
 }
 
 // The target colour's swatch at the right of the status bar.

@@ -12,6 +12,15 @@
 
 #define _(text) gettext(text)
 #define N_(text) text
+// A text in a context, the place it is shown ("status bar"), where the same English may read
+// differently elsewhere; the catalogue keys it as gettext's pgettext does.
+#define C_(context, text) translatedInContext(context "\004" text, text)
+
+// The translation of a text keyed with its context, or the text itself.
+inline const char* translatedInContext(const char* keyed, const char* text) {
+    const char* translated = gettext(keyed);
+    return translated == keyed ? text : translated;
+}
 
 // Chooses the player's locale from the environment and finds the translations in
 // `localeFromProgram`, a folder relative to the program's own; a build's `locale` folder beside
