@@ -330,7 +330,7 @@ def drawLegend(image, words=None):
         ("Esc", "quit"),
     ]
     names = [(words.lines(key)[0] if key in picture_texts.BY_KEY else key) for key, _ in keys]
-    meaningsX = max([MEANINGS_X] + [KEYS_X + textWidth(name) + 6 for name in names])
+    meaningsX = max([MEANINGS_X] + [KEYS_X + textWidth(name) + 10 for name in names])
     room = LEGEND_RIGHT - meaningsX
     y = 298
     for (key, meaning), name in zip(keys, names):

@@ -23,10 +23,10 @@ TEXTS = [
     Text("start", "start picture", "START", 114, 3, 1,
          "Capitals, on the button that starts a game."),
     Text("arrows", "start picture", "Arrows", 100, 1, 1,
-         "The arrow keys, first in the list of keys. Beyond 64 pixels the column of what the "
+         "The arrow keys, first in the list of keys. Beyond 60 pixels the column of what the "
          "keys do moves right by as much, and its room shrinks by as much."),
     Text("space", "start picture", "Space, F1", 100, 1, 1,
-         "The space bar and F1, in the list of keys. Beyond 64 pixels the column of what the "
+         "The space bar and F1, in the list of keys. Beyond 60 pixels the column of what the "
          "keys do moves right by as much, and its room shrinks by as much."),
     Text("steer", "start picture", "steer, and end a pause", 260, 1, 1,
          "What the arrow keys do."),
