@@ -343,8 +343,12 @@ TEST_F(Pad, withoutAJoystickDriverTheGamePlaysOnSilently) {
         std::vector<std::string> registered;
     };
     const Case cases[] = {
-        {"the driver installs", false, {"keyboard", "display", "mouse", "joystick", "user"}},
-        {"the driver cannot be installed", true, {"keyboard", "display", "mouse", "user"}},
+        {"the driver installs",
+         false,
+         {"keyboard", "display", "display", "mouse", "joystick", "user"}},
+        {"the driver cannot be installed",
+         true,
+         {"keyboard", "display", "display", "mouse", "user"}},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
