@@ -31,6 +31,8 @@ const standin::PadLayout stickPad{{{analogue, 2}}, 4};
 const standin::PadLayout throttleFirstPad{{{analogue, 1}, {analogue, 2}, {digital, 2}}, 8};
 // A pad whose d-pad comes second, after its one stick.
 const standin::PadLayout dpadSecondPad{{{analogue, 2}, {digital, 2}}, 6};
+// A pad with a second digital stick after its d-pad (a second hat): only the first steers.
+const standin::PadLayout twoHatPad{{{analogue, 2}, {digital, 2}, {digital, 2}}, 8};
 
 struct Move {
     int stick, axis;
@@ -81,6 +83,10 @@ TEST_F(Pad, theDpadAndTheFirstStickSteerPastTheDeadZoneAndTheLargerAxisDecides) 
          left,
          {{d, 0, -1}, {d, 1, -1}, {d, 0, 0}},
          turnsUp},
+        {"d-pad rolled over the top, left to right: the side decides an even diagonal",
+         up,
+         {{d, 0, -1}, {d, 1, -1}, {d, 0, 1}},
+         goesRight},
         {"stick left past 0.5", up, {{0, 0, -0.51f}}, goesLeft},
         {"stick right past 0.5", up, {{0, 0, 0.51f}}, goesRight},
         {"stick up", left, {{0, 1, -0.9f}}, turnsUp},
@@ -105,6 +111,8 @@ TEST_F(Pad, theDpadAndTheFirstStickSteerPastTheDeadZoneAndTheLargerAxisDecides) 
          goesOnUp,
          &throttleFirstPad},
         {"the d-pad after the throttle does", up, {{2, 0, -1}}, goesLeft, &throttleFirstPad},
+        {"the first of two digital sticks is the d-pad", up, {{1, 0, -1}}, goesLeft, &twoHatPad},
+        {"the second digital stick does not steer", up, {{2, 0, -1}}, goesOnUp, &twoHatPad},
         {"right while going left is a reversal, dropped", left, {{d, 0, 1}}, goesOnLeft},
     };
     for (const Case& c : cases) {
@@ -132,9 +140,11 @@ TEST_F(Pad, anyButtonPausesOnceAndOnlyANewDirectionResumes) {
         int button;
         std::vector<Move> whilePaused;
         bool resumes;
+        bool plugAnother = false; // another pad plugged in while paused, before the moves
     };
     const Case cases[] = {
         {"the stick held on the same side", 0, {{0, 0, -0.8f}}, false},
+        {"held across another pad's plugging in", 0, {{0, 0, -0.8f}}, false, true},
         {"back to 0.35 and out again: still held", 3, {{0, 0, -0.35f}, {0, 0, -0.9f}}, false},
         {"back to 0.3 and out again: still held", 0, {{0, 0, -0.3f}, {0, 0, -0.9f}}, false},
         {"below 0.3 and out again: let go, pushed again",
@@ -143,6 +153,8 @@ TEST_F(Pad, anyButtonPausesOnceAndOnlyANewDirectionResumes) {
          true},
         {"across the middle to the other side", 7, {{0, 0, 0.9f}}, true},
         {"the d-pad, the other way", 0, {{dpadOfEightAxisPad, 1, -1}}, true},
+        // The d-pad has a state of its own: pushed the way the stick holds, it is a new push.
+        {"the d-pad, the stick's way", 0, {{dpadOfEightAxisPad, 0, -1}}, true},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
@@ -154,6 +166,8 @@ TEST_F(Pad, anyButtonPausesOnceAndOnlyANewDirectionResumes) {
         standin::padButtonDown(pad, c.button);
         standin::padButtonUp(pad, c.button);
         standin::padButtonDown(pad, 5); // pressing again while paused does nothing
+        if (c.plugAnother)
+            standin::plugPad(stickPad);
         moveAll(pad, c.whilePaused);
         standin::ticks(1);
         runProgram();
