@@ -41,6 +41,7 @@ struct Scripted {
     int inBurst = 0;
     double stopped = 0;
     double waited = 0;              // how long a tick waits in the queue before it is taken
+    bool madeMeanwhile = false;     // a tick made while the event before it was handled
     std::function<void()> action{}; // what the test does at this point of the script
     standin::detail::PadEvent padEvent = nullptr; // a pad's event, served by the pads' stand-in
     std::string text = {};                        // a pad event's description
@@ -66,6 +67,9 @@ std::deque<Emitted> emitted;
 // Set while a scripted signal or continue runs the watcher, so that what it emits is told as
 // that.
 std::string delivering;
+
+// Whether the current timer ran when the latest event was taken from the queue.
+bool timerRanAtLastEvent = false;
 
 // A window that is still waiting after this many closes past the script's end is stuck.
 const int closeLimit = 100;
@@ -121,7 +125,8 @@ const ALLEGRO_EVENT_SOURCE* sourceOf(const Scripted& event) {
         return standin::detail::mouseSource();
     case Kind::tick: {
         ALLEGRO_TIMER* timer = standin::detail::currentTimer();
-        return timer && timer->running ? &timer->source : nullptr;
+        const bool ran = event.madeMeanwhile ? timerRanAtLastEvent : timer && timer->running;
+        return timer && ran ? &timer->source : nullptr;
     }
     case Kind::close:
     case Kind::expose:
@@ -294,6 +299,12 @@ void lateTicks(int count, double waited) {
     }
 }
 
+void tickMadeMeanwhile() {
+    Scripted tick{Kind::tick};
+    tick.madeMeanwhile = true;
+    push(tick);
+}
+
 void continued() {
     add(Kind::continued);
 }
@@ -337,6 +348,7 @@ void resetScript() {
     emitted.clear();
     delivering.clear();
     clockWaited = 0;
+    timerRanAtLastEvent = false;
 }
 } // namespace detail
 
@@ -395,9 +407,8 @@ static void deliverSignal(Kind kind) {
     delivering.clear();
 }
 
-void al_wait_for_event(ALLEGRO_EVENT_QUEUE* queue, ALLEGRO_EVENT* ret_event) {
-    if (!queue || !queue->live)
-        misuse("al_wait_for_event given a null or destroyed queue");
+// Takes the next event for al_wait_for_event.
+static void takeNextEvent(ALLEGRO_EVENT_QUEUE* queue, ALLEGRO_EVENT* ret_event) {
     for (;;) {
         if (serveEmitted(queue, ret_event))
             return;
@@ -437,6 +448,14 @@ void al_wait_for_event(ALLEGRO_EVENT_QUEUE* queue, ALLEGRO_EVENT* ret_event) {
         record("al_wait_for_event", {}, describe(next));
         return;
     }
+}
+
+void al_wait_for_event(ALLEGRO_EVENT_QUEUE* queue, ALLEGRO_EVENT* ret_event) {
+    if (!queue || !queue->live)
+        misuse("al_wait_for_event given a null or destroyed queue");
+    takeNextEvent(queue, ret_event);
+    const ALLEGRO_TIMER* timer = standin::detail::currentTimer();
+    timerRanAtLastEvent = timer && timer->running;
 }
 
 bool al_emit_user_event(ALLEGRO_EVENT_SOURCE* source, ALLEGRO_EVENT* event,
