@@ -31,6 +31,7 @@ bool Game::init() {
     }
     pictures.loadFont();
     input.listenToDevices();
+    window.showAsPlanned();
     input.listenForSessionEnd();
     loadRecord();
     return true;

@@ -61,11 +61,16 @@ void Window::setIcon(ALLEGRO_BITMAP* icon) {
 void Window::fitGame() {
     al_set_window_constraints(display, board::width, board::height, 0, 0);
     al_apply_window_constraints(display, true);
+    layOut();
+}
+
+void Window::showAsPlanned() {
     // Before anything is drawn or any game's timer runs: the call waits for the window manager,
     // and ticks that queued meanwhile would step a game for nothing. Where no window manager
     // answers, the window stays as it is and the game is laid out in that.
-    if (plan.fullScreen)
-        goFullScreen();
+    if (!plan.fullScreen)
+        return;
+    goFullScreen();
     layOut();
 }
 

@@ -134,6 +134,10 @@ TEST_F(RememberedWindowTest, fullScreenIsAskedOnceBeforeAnythingIsDrawnAndRememb
     const auto asked = std::find(log.begin(), log.end(), "al_set_display_flag FULLSCREEN_WINDOW 1");
     ASSERT_NE(asked, log.end());
     EXPECT_EQ(std::count(log.begin(), log.end(), *asked), 1);
+    // Once the queue hears the window: the switch waits for the window manager, and the close
+    // button pressed meanwhile must reach the game.
+    EXPECT_LT(std::find(log.begin(), log.end(), "al_register_event_source display") - log.begin(),
+              asked - log.begin());
     // A black flip, so that the renderer takes the new size; then laid out at the monitor's
     // size, 3840 x 2160: scale 5, centred, before the start picture.
     const std::vector<std::string> next(asked + 1, asked + 5);
