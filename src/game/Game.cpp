@@ -57,6 +57,8 @@ bool Game::openWindow() {
         return false;
     // Without a display the game can only save what it would lose and leave.
     whenDisplayLost(saveOnLostDisplay);
+    // Also when nothing is being drawn: a start screen, a paused game.
+    window.watchForDestruction();
     window.setTitle("Morvane");
     window.setIcon(pictures.loadIcon());
     window.fitGame();

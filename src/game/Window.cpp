@@ -5,6 +5,7 @@
 #include "MapColor.h"
 #include "NativeWindow.h"
 
+#include "DisplayLoss.h"
 #include "XDesktop.h"
 
 #include "Translate.h"
@@ -143,6 +144,10 @@ int Window::scaleThatFits(int scale, bool asked) const {
     return fits;
 }
 
+void Window::watchForDestruction() {
+    watchWindow(nativeWindowOf(display));
+}
+
 void Window::acknowledgeResize() {
     al_acknowledge_resize(display);
     // The display's own size, which may be newer than the event's.
@@ -226,6 +231,8 @@ ALLEGRO_EVENT_SOURCE* Window::eventSource() {
 
 void Window::close() {
     if (display) {
+        // The game's own closing is no loss.
+        stopWatchingWindow();
         al_destroy_display(display);
         display = nullptr;
         pointerShown = true;

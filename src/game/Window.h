@@ -48,6 +48,9 @@ class Window {
     // Only once the queue hears the window: the switch waits for the window manager, and the
     // window's events meanwhile (its close button) would reach no one.
     void showAsPlanned();
+    // From now on notices at once when another program destroys the window, whatever the game
+    // is showing, and ends the game as a lost display does.
+    void watchForDestruction();
     // Takes the window's new size after a resize and lays the game out in it again.
     void acknowledgeResize();
     // Shows the frame drawn so far, black around the game when the window is larger.

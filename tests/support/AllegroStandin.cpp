@@ -57,6 +57,7 @@ void reset() {
     watcher = nullptr;
     detail::continueWatcher() = nullptr;
     detail::displayLostHandler() = nullptr;
+    detail::windowWatched() = false;
     detail::resetObjects();
     detail::resetScript();
     detail::resetDisplaySettings();
@@ -179,6 +180,11 @@ std::function<void()>& continueWatcher() {
 void (*&displayLostHandler())() {
     static void (*lastWords)() = nullptr;
     return lastWords;
+}
+
+bool& windowWatched() {
+    static bool watched = false;
+    return watched;
 }
 
 } // namespace detail

@@ -52,6 +52,14 @@ void whenDisplayLost(void (*lastWords)()) {
     standin::detail::displayLostHandler() = lastWords;
 }
 
+void watchWindow(unsigned long) {
+    standin::detail::windowWatched() = true;
+}
+
+void stopWatchingWindow() {
+    standin::detail::windowWatched() = false;
+}
+
 int desktopScale() {
     return standin::detail::desktopScale();
 }

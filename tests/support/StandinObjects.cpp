@@ -194,6 +194,9 @@ void al_destroy_display(ALLEGRO_DISPLAY* display) {
         if (bitmap->leftover && !bitmap->memory)
             misuse("al_destroy_display would never return: the half-loaded video bitmap of " +
                    bitmap->file + " is still locked");
+    // The watcher would take the program's own closing for another program's doing.
+    if (standin::detail::windowWatched())
+        misuse("al_destroy_display while the window is still watched for its destruction");
     destroy(display, "al_destroy_display", "display");
     record("al_destroy_display");
 }

@@ -77,6 +77,8 @@ std::function<void()>& sessionWatcher();
 std::function<void()>& continueWatcher();
 // What the game gave whenDisplayLost to run should the display go; null when nothing.
 void (*&displayLostHandler())();
+// Whether the desktop layer watches the window for its destruction by another program.
+bool& windowWatched();
 
 // The open window, or null when there is none.
 ALLEGRO_DISPLAY* liveDisplay();
