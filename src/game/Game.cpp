@@ -91,11 +91,12 @@ WindowPlan planFor(const WindowRequest& request, const RememberedWindow& remembe
 int runGame(const WindowRequest& request) {
     const RememberedWindow remembered = Settings::read(std::cerr);
     Game teste(planFor(request, remembered));
+    teste.snake.marked = request.marks.value_or(remembered.marks);
     if (!teste.startScreen())
         return 1;
     if (const std::optional<WindowState>& shown = teste.windowAtEnd()) {
-        const RememberedWindow now{shown->fullScreen, shown->windowed.width,
-                                   shown->windowed.height};
+        const RememberedWindow now{shown->fullScreen, shown->windowed.width, shown->windowed.height,
+                                   teste.snake.marked};
         // An unchanged file is left alone.
         if (now != remembered)
             Settings::write(now, std::cerr);

@@ -63,6 +63,8 @@ class Game {
     int clickLoop();
     // Shows the start picture with a star on every speed button from 15 up to `speed`.
     void drawSpeedChoice(int speed);
+    // Marks the start picture's switch and legend, while the marks are on.
+    void drawStartMarks();
 
     // Sets up the model, the record, the timer and the clocks of a new game; false when no timer
     // could be made.
@@ -122,10 +124,12 @@ class Game {
     std::optional<WindowState> shownAtEnd;
 };
 
-// What the command line asks of the window; what it leaves out is taken from the settings.
+// What the command line asks of the window and the marks; what it leaves out is taken from the
+// settings.
 struct WindowRequest {
     std::optional<int> scale;       // --scale N
     std::optional<bool> fullScreen; // --fullscreen (true) or --window (false)
+    std::optional<bool> marks;      // --marks (true) or --no-marks (false)
 };
 
 // The program: the remembered window, one Game, its screens, the window remembered again, the

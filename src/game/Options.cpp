@@ -14,17 +14,19 @@ namespace {
 // The answer to --help, one paragraph for each translation, joined by blank lines.
 constexpr const char* helpParagraphs[] = {
     // TRANSLATORS: keep the option names, the command's name and the N of --scale as they are.
+    // Keep every line of this help within 80 columns.
     N_("Usage: morvane [--scale N]\n"
        "               [--fullscreen | --window]\n"
-       "       morvane --help | --version\n"),
-    N_("A snake game in one window: choose a speed with the mouse, then steer the snake with\n"
-       "the arrow keys for five minutes, eat to grow and score, and beat your record.\n"),
+       "       morvane -h | --help | --version\n"),
+    N_("A snake game in one window: choose a speed with the mouse, then steer the\n"
+       "snake with the arrow keys for five minutes, eat to grow and score, and beat\n"
+       "your record.\n"),
     N_("Options:\n"
        "  --scale N, --scale=N  open the window N times its size of 360 x 400 pixels,\n"
        "                        N a whole number from 1 to 8\n"
        "  --fullscreen          open the game full screen\n"
        "  --window              open the game in a window\n"
-       "  --help                show this help and exit\n"
+       "  -h, --help            show this help and exit\n"
        "  --version             show the version and exit\n"),
     // TRANSLATORS: keep the file and folder names and XDG_CONFIG_HOME as they are.
     N_("Without --scale, --fullscreen or --window the game opens as it last ended: full\n"
@@ -48,7 +50,8 @@ constexpr const char* helpParagraphs[] = {
     // TRANSLATORS: keep the file and folder names and XDG_DATA_HOME as they are.
     N_("The best score is kept in the file record.mvr:\n"
        "  the installed game    ~/.local/share/morvane/record.mvr\n"
-       "                        ($XDG_DATA_HOME/morvane/record.mvr when XDG_DATA_HOME is set)\n"
+       "                        ($XDG_DATA_HOME/morvane/record.mvr when XDG_DATA_HOME\n"
+       "                        is set)\n"
        "  run from its build    record.mvr in the folder it runs in, build/game/\n"),
 };
 
@@ -124,18 +127,22 @@ std::optional<int> Options::parse(int argc, const char* const* argv, std::ostrea
         std::string argument = argv[i];
         std::string name = argument.substr(0, argument.find('='));
         bool hasValue = name.size() < argument.size();
-        if (argument == "--help")
+        if (argument == "--help" || argument == "-h")
             return answer(out, err, helpText());
         if (argument == "--version")
             // TRANSLATORS: the answer to --version; the program's name stays as it is.
             return answer(out, err, formatted(_("morvane %s\n"), gameVersion));
-        if (name == "--help" || name == "--version" || name == "--fullscreen" ||
-            name == "--window") {
+        if (name == "--help" || name == "-h" || name == "--version" || name == "--fullscreen" ||
+            name == "--window" || name == "--marks" || name == "--no-marks") {
             if (hasValue)
                 return refuse(err, formatted(_("option '%s' takes no value"), name.c_str()));
         }
         if (argument == "--fullscreen" || argument == "--window") {
             fullScreen = argument == "--fullscreen";
+            continue;
+        }
+        if (argument == "--marks" || argument == "--no-marks") {
+            marks = argument == "--marks";
             continue;
         }
         if (name == "--scale") {

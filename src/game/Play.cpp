@@ -1,5 +1,6 @@
 #include "Game.h"
 #include "MapColor.h"
+#include "Marks.h"
 #include "Round.h"
 
 #include "Desktop.h"
@@ -16,6 +17,7 @@ namespace {
 const float endPictureY = 140;
 const float scoreX = 10, recordX = 144, clockX = 288, textY = 4;
 const Region swatch{336, 4, 348, 16};
+const int swatchMarkInset = (swatch.right - swatch.left - board::cell) / 2;
 
 } // namespace
 
@@ -211,10 +213,13 @@ void Game::advanceAccumulators(Round& round) {
     round.clockElapsed = round.clockElapsed + round.acrescimo;
 }
 
-// The head and the food go over the body that the step has just drawn.
+// The head and the food go over the body that the step has just drawn. The head has no mark: in
+// a marked game it is the one plain cell.
 void Game::drawHeadAndFood() {
     snake.head.draw();
     snake.food.draw();
+    if (snake.marked)
+        snake.food.drawMark();
 }
 
 void Game::drawScore() {
@@ -225,6 +230,9 @@ void Game::drawScore() {
 void Game::drawSwatch() {
     al_draw_filled_rectangle(swatch.left, swatch.top, swatch.right, swatch.bottom,
                              mapColor(snake.targetColor));
+    // The mark as the target's segments carry it, centred in the larger square.
+    if (snake.marked)
+        marks::draw(snake.targetColor, swatch.left + swatchMarkInset, swatch.top + swatchMarkInset);
 }
 
 void Game::quit() {

@@ -191,10 +191,10 @@ std::optional<RememberedWindow> Settings::parse(const std::string& text) {
             return std::nullopt;
         const std::string name = trimmed(line.substr(0, equals));
         const std::string value = trimmed(line.substr(equals + 1));
-        if (name == "fullscreen") {
+        if (name == "fullscreen" || name == "marks") {
             if (value != "yes" && value != "no")
                 return std::nullopt;
-            window.fullScreen = value == "yes";
+            (name == "marks" ? window.marks : window.fullScreen) = value == "yes";
         } else if (name == "width" || name == "height") {
             const std::optional<int> side = wholeNumberIn(value, 1, largestSide);
             if (!side)
@@ -219,6 +219,7 @@ std::string Settings::format(const RememberedWindow& window) {
     std::string text = "# How Morvane's window was when the game last ended; the next start opens\n"
                        "# the same way. The size is the window's when it is not full screen.\n";
     text += std::string("fullscreen = ") + (window.fullScreen ? "yes" : "no") + "\n";
+    text += std::string("marks = ") + (window.marks ? "yes" : "no") + "\n";
     if (window.hasSize())
         text += "width = " + std::to_string(window.width) +
                 "\nheight = " + std::to_string(window.height) + "\n";

@@ -4,14 +4,17 @@
 #include <optional>
 #include <string>
 
-// How the window was when the game last ended: full screen or not, and its size as a window.
+// How the window was when the game last ended: full screen or not, and its size as a window;
+// and whether the colours carried their marks.
 struct RememberedWindow {
     bool fullScreen = false;
     int width = 0, height = 0; // 0 x 0: no size remembered
+    bool marks = false;
 
     bool hasSize() const { return width > 0 && height > 0; }
     bool operator==(const RememberedWindow& other) const {
-        return fullScreen == other.fullScreen && width == other.width && height == other.height;
+        return fullScreen == other.fullScreen && width == other.width && height == other.height &&
+               marks == other.marks;
     }
     bool operator!=(const RememberedWindow& other) const { return !(*this == other); }
 };

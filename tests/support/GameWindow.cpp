@@ -107,6 +107,17 @@ GameWindow::WindowId GameWindow::findTitled(WindowId parent, const std::string& 
     return result;
 }
 
+std::string GameWindow::windowClass() const {
+    XClassHint hint{};
+    if (window_ == 0 || !XGetClassHint(display_, window_, &hint)) {
+        return "";
+    }
+    std::string name = hint.res_class != nullptr ? hint.res_class : "";
+    XFree(hint.res_name);
+    XFree(hint.res_class);
+    return name;
+}
+
 bool GameWindow::findWindow(const std::string& title) {
     window_ = findTitled(DefaultRootWindow(display_), title, 2);
     return window_ != 0;

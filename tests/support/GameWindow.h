@@ -24,6 +24,9 @@ class GameWindow {
     int width() const;
     int height() const;
     std::string title() const;
+    // The class the window gives itself (the second string of WM_CLASS), which a dock pairs with
+    // a desktop entry's StartupWMClass.
+    std::string windowClass() const;
 
     // Everything the window shows now, whatever the visual's layout of a pixel; an empty frame
     // while the window is not viewable and once it is gone.
