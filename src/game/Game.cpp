@@ -70,6 +70,7 @@ void Game::release() {
     input.closeQueue();
     pictures.release();
     input.stopListeningForSessionEnd();
+    input.stopListeningToPadNodes();
     timer.destroy();
 }
 

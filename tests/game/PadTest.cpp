@@ -252,6 +252,50 @@ TEST_F(Pad, aPadThatGoesAwayPausesTheGameAndTheOtherPadGoesOn) {
     EXPECT_EQ(gameFrames().size(), 2u);
 }
 
+TEST_F(Pad, aPadWhoseNodeGoesPausesAtOnceAndTheDriversLateNewsDoesNotPauseAgain) {
+    struct Case {
+        const char* name;
+        bool withPad;       // a pad plugged in, or only the driver
+        bool onStartScreen; // the node goes before the game starts
+        int pauses;         // pause pictures shown
+        int frames;         // game frames: the last tick is played only when the game went on
+    };
+    const Case cases[] = {
+        {"during a game: paused at once, not again", true, false, 1, 3},
+        {"on the start screen: nothing to pause", true, true, 0, 4},
+        {"no pad known: nothing", false, false, 0, 4},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        standin::reset();
+        standin::padDriver();
+        const int pad = c.withPad ? standin::connectPad(eightAxisPad) : -1;
+        if (c.onStartScreen)
+            standin::padNodeGone();
+        startGameAt(10);
+        standin::ticks(1);
+        if (!c.onStartScreen)
+            standin::padNodeGone();
+        standin::ticks(1); // dropped while paused
+        standin::keyDown(ALLEGRO_KEY_UP);
+        standin::ticks(1);
+        if (c.withPad)
+            standin::unplugPad(pad); // the driver's news, a second later
+        standin::ticks(1);
+        EXPECT_EQ(runProgram(), 0);
+
+        EXPECT_EQ(countInLog("wait pad node gone"), 1);
+        EXPECT_EQ(countInLog(bitmapAt("pause.png", 0, 0)), c.pauses);
+        EXPECT_EQ(gameFrames().size(), static_cast<std::size_t>(c.frames));
+        if (c.pauses == 1) {
+            const std::vector<std::string> paused = {"wait pad node gone", "al_stop_timer 0.1",
+                                                     bitmapAt("pause.png", 0, 0), "flip"};
+            EXPECT_EQ(linesFrom(paused.front(), paused.size()), paused);
+        }
+        EXPECT_TRUE(standin::liveObjects().empty());
+    }
+}
+
 TEST_F(Pad, padsPluggedInLaterWorkAndTheirHandlesAreFetchedAgain) {
     struct Case {
         const char* name;
@@ -357,7 +401,10 @@ TEST_F(Pad, withoutAJoystickDriverTheGamePlaysOnSilently) {
         std::vector<std::string> registered;
     };
     const Case cases[] = {
-        {"the driver installs", false, {"keyboard", "display", "mouse", "joystick", "user"}},
+        // The pads' nodes' watch, then the session's signals.
+        {"the driver installs",
+         false,
+         {"keyboard", "display", "mouse", "joystick", "user", "user"}},
         {"the driver cannot be installed", true, {"keyboard", "display", "mouse", "user"}},
     };
     for (const Case& c : cases) {

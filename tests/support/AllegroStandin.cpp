@@ -58,6 +58,7 @@ void reset() {
     detail::continueWatcher() = nullptr;
     detail::displayLostHandler() = nullptr;
     detail::windowWatched() = false;
+    detail::padNodeWatcher() = nullptr;
     detail::resetObjects();
     detail::resetScript();
     detail::resetDisplaySettings();
@@ -180,6 +181,11 @@ std::function<void()>& continueWatcher() {
 void (*&displayLostHandler())() {
     static void (*lastWords)() = nullptr;
     return lastWords;
+}
+
+std::function<void()>& padNodeWatcher() {
+    static std::function<void()> watcher;
+    return watcher;
 }
 
 bool& windowWatched() {

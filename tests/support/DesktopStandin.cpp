@@ -11,6 +11,7 @@
 #include "Desktop.h"
 #include "DisplayLoss.h"
 #include "HelpPage.h"
+#include "PadNodes.h"
 #include "SessionSignals.h"
 #include "XDesktop.h"
 
@@ -58,6 +59,15 @@ void watchWindow(unsigned long) {
 
 void stopWatchingWindow() {
     standin::detail::windowWatched() = false;
+}
+
+// Which nodes the pads have is the real window's concern; the script says when one goes.
+void watchPadNodes(const std::vector<std::string>&, std::function<void()> gone) {
+    standin::detail::padNodeWatcher() = std::move(gone);
+}
+
+void stopWatchingPadNodes() {
+    standin::detail::padNodeWatcher() = nullptr;
 }
 
 int desktopScale() {

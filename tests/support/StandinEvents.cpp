@@ -2,6 +2,7 @@
 // al_wait_for_event, and the waits that pass no time at all.
 
 #include "StandinDisplay.h"
+#include "StandinPads.h"
 #include "StandinState.h"
 
 #include <algorithm>
@@ -24,6 +25,7 @@ enum class Kind {
     close,
     signal,
     continued,
+    padNode,
     action,
     expose,
     resize,
@@ -97,6 +99,8 @@ std::string describe(const Scripted& event) {
         return "signal";
     case Kind::continued:
         return "continued";
+    case Kind::padNode:
+        return "pad node gone";
     case Kind::action:
         return "action";
     case Kind::expose:
@@ -138,6 +142,7 @@ const ALLEGRO_EVENT_SOURCE* sourceOf(const Scripted& event) {
     }
     case Kind::signal:
     case Kind::continued:
+    case Kind::padNode:
     case Kind::action:
     case Kind::pad:
         break;
@@ -191,6 +196,7 @@ void fill(const Scripted& event, const ALLEGRO_EVENT_SOURCE* source, ALLEGRO_EVE
         break;
     case Kind::signal:
     case Kind::continued:
+    case Kind::padNode:
     case Kind::action:
     case Kind::pad:
         break;
@@ -309,6 +315,10 @@ void continued() {
     add(Kind::continued);
 }
 
+void padNodeGone() {
+    add(Kind::padNode);
+}
+
 void meanwhile(std::function<void()> action) {
     Scripted step{Kind::action};
     step.action = std::move(action);
@@ -393,16 +403,18 @@ static bool serveEmitted(const ALLEGRO_EVENT_QUEUE* queue, ALLEGRO_EVENT* ret_ev
     return false;
 }
 
-// A session signal or a continue: the watcher, if one watches, is called as its thread would
-// call it.
-static void deliverSignal(Kind kind) {
-    std::function<void()>& watcher = kind == Kind::signal ? standin::detail::sessionWatcher()
-                                                          : standin::detail::continueWatcher();
+// A session signal, a continue or a pad's node gone: the watcher, if one watches, is called as
+// its thread would call it.
+static void deliverSignal(const Scripted& event) {
+    std::function<void()>& watcher = event.kind == Kind::signal ? standin::detail::sessionWatcher()
+                                     : event.kind == Kind::continued
+                                         ? standin::detail::continueWatcher()
+                                         : standin::detail::padNodeWatcher();
     if (!watcher) {
-        droppedEvents.push_back(kind == Kind::signal ? "signal" : "continued");
+        droppedEvents.push_back(describe(event));
         return;
     }
-    delivering = kind == Kind::signal ? "signal" : "continued";
+    delivering = describe(event);
     watcher();
     delivering.clear();
 }
@@ -420,8 +432,9 @@ static void takeNextEvent(ALLEGRO_EVENT_QUEUE* queue, ALLEGRO_EVENT* ret_event) 
         }
         const Scripted next = script.front();
         script.pop_front();
-        if (next.kind == Kind::signal || next.kind == Kind::continued) {
-            deliverSignal(next.kind);
+        if (next.kind == Kind::signal || next.kind == Kind::continued ||
+            next.kind == Kind::padNode) {
+            deliverSignal(next);
             continue;
         }
         if (next.kind == Kind::action) {

@@ -77,6 +77,9 @@ std::function<void()>& sessionWatcher();
 std::function<void()>& continueWatcher();
 // What the game gave whenDisplayLost to run should the display go; null when nothing.
 void (*&displayLostHandler())();
+// What the watch on the pads' device nodes would call on its thread, while one watches; empty
+// otherwise. Set by the desktop layer's stand-in.
+std::function<void()>& padNodeWatcher();
 // Whether the desktop layer watches the window for its destruction by another program.
 bool& windowWatched();
 

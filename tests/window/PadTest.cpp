@@ -1,8 +1,8 @@
 // The gamepad through the library's real joystick driver: a scripted pad, a FIFO the driver reads
 // input events from (its evdev questions answered by the preloaded shim, PadShim.c), chooses the
 // speed, starts, steers and pauses the game, and a press made while the end picture shows starts
-// nothing. Plugging in and out is left to the stand-in: the driver watches /dev/input for that,
-// which this machine does not have.
+// nothing, and a pad whose node is removed pauses the game at once. Plugging in is left to the
+// stand-in: the driver watches /dev/input for that, which this machine does not have.
 
 #include "WindowTest.h"
 
@@ -27,7 +27,7 @@ class PadWindowTest : public WindowTest {
     // Starts the game with the scripted pad plugged in: the library's configuration, read from
     // the home folder, names the FIFO as its first joystick device.
     void startWithPad() {
-        const std::filesystem::path fifo = folder().file("pad.evdev");
+        fifo = folder().file("pad.evdev");
         ASSERT_EQ(mkfifo(fifo.c_str(), 0600), 0);
         std::ofstream(folder().file("allegro5rc"))
             << "[joystick]\ndevice0=" << fifo.string() << "\n";
@@ -79,6 +79,7 @@ class PadWindowTest : public WindowTest {
         return -(n * sty - st * sy) / (n * stt - st * st);
     }
 
+    std::filesystem::path fifo;
     int pad = -1;
 };
 
@@ -129,4 +130,21 @@ TEST_F(PadWindowTest, aPressWhileTheEndPictureShowsStartsNothing) {
     EXPECT_TRUE(isGameFrame(waitForGameFrame())) << "a fresh press did not start a game";
     window().close();
     EXPECT_EQ(waitForExit(5s), 0) << errors();
+}
+
+// The library tells of a pad gone only a second after its node goes: the game does not wait for
+// that. The bound leaves room for a loaded machine; the pause comes within a few milliseconds.
+TEST_F(PadWindowTest, aPadWhoseNodeIsRemovedPausesTheGameAtOnce) {
+    startWithPad();
+    ASSERT_EQ(waitForScreen(startScreen(), 5s), "");
+    press();
+    ASSERT_TRUE(isGameFrame(waitForGameFrame())) << "no game frame";
+    const auto gone = std::chrono::steady_clock::now();
+    ASSERT_EQ(unlink(fifo.c_str()), 0);
+    EXPECT_EQ(waitForScreen(withPicture(unknownFrame(), "pause.png", 0, 0), 2s), "");
+    const std::chrono::duration<double> after = std::chrono::steady_clock::now() - gone;
+    EXPECT_LT(after.count(), 0.5) << "seconds from the unplug to the pause";
+    window().close();
+    EXPECT_EQ(waitForExit(5s), 0) << errors();
+    EXPECT_EQ(errors(), "");
 }
