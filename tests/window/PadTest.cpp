@@ -50,24 +50,28 @@ class PadWindowTest : public WindowTest {
     }
     void hat(int axis, int value) { send(EV_ABS, axis, value); }
 
-    // Follows the head for half a second from when it is above `fromY` and gives its speed
-    // upwards in cells per second, fitted over the frames seen; 0 when it never goes up.
+    // Follows the head from when it is above `fromY` until it nears the top wall or a second has
+    // passed, and gives its speed upwards in cells per second, fitted over the frames seen; 0 when
+    // too few were seen. On a loaded machine a capture may be held up or catch a frame without
+    // the head: such a frame is passed over, not taken for the end, and each sample is stamped
+    // with the middle of its capture.
     double upwardSpeed(int fromY) {
-        const auto begin = std::chrono::steady_clock::now();
+        using clock = std::chrono::steady_clock;
+        const auto begin = clock::now();
         std::vector<std::pair<double, double>> samples; // seconds, head row
-        while (std::chrono::steady_clock::now() - begin < 2s && samples.size() < 400) {
+        while (clock::now() - begin < 4s) {
+            const auto asked = clock::now();
             const Frame frame = window().capture();
+            const std::chrono::duration<double> t = asked + (clock::now() - asked) / 2 - begin;
             const std::optional<Frame::Box> head = headOf(frame);
-            if (!isGameFrame(frame) || !head)
-                break;
-            const std::chrono::duration<double> t = std::chrono::steady_clock::now() - begin;
-            if (head->y1 <= fromY)
+            if (isGameFrame(frame) && head && head->y1 <= fromY) {
                 samples.emplace_back(t.count(), head->y1 / 10.0);
-            if (!samples.empty() && t.count() - samples.front().first > 0.5)
-                break;
+                if (head->y1 <= 30 || t.count() - samples.front().first > 1.0)
+                    break; // the wall is near, or enough was seen
+            }
             std::this_thread::sleep_for(5ms);
         }
-        if (samples.size() < 10)
+        if (samples.size() < 4 || samples.back().first - samples.front().first < 0.25)
             return 0.0;
         double n = static_cast<double>(samples.size()), st = 0, sy = 0, stt = 0, sty = 0;
         for (auto [t, y] : samples) {
