@@ -77,7 +77,8 @@ namespace {
 WindowPlan planFor(const WindowRequest& request, const RememberedWindow& remembered) {
     WindowPlan plan;
     plan.scale = request.scale;
-    if (remembered.hasSize())
+    // A side the file does not give is the first run's.
+    if (remembered.width > 0 || remembered.height > 0)
         plan.size = WindowSize{remembered.width, remembered.height};
     plan.fullScreen = request.fullScreen.value_or(!request.scale && remembered.fullScreen);
     return plan;
@@ -86,16 +87,15 @@ WindowPlan planFor(const WindowRequest& request, const RememberedWindow& remembe
 } // namespace
 
 int runGame(const WindowRequest& request) {
-    const RememberedWindow remembered = Settings::read(std::cerr);
+    Settings settings;
+    const RememberedWindow remembered = settings.read(std::cerr);
     Game teste(planFor(request, remembered));
     if (!teste.startScreen())
         return 1;
     if (const std::optional<WindowState>& shown = teste.windowAtEnd()) {
         const RememberedWindow now{shown->fullScreen, shown->windowed.width,
                                    shown->windowed.height};
-        // An unchanged file is left alone.
-        if (now != remembered)
-            Settings::write(now, std::cerr);
+        settings.write(now, std::cerr);
     }
     pauseConsole();
     return 0;

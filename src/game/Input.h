@@ -43,8 +43,8 @@ class Input {
 
     // Destroys the queue, if there is one.
     void closeQueue();
-    // Stops the session's signals reaching the queue, before the source they come through goes,
-    // and ends the watcher of endAtOnceOnSessionEnd if it still runs.
+    // Stops the session's signals reaching the queue, before the source they come through goes;
+    // from then on they end the program at once again.
     void stopListeningForSessionEnd();
 
   private:

@@ -109,6 +109,11 @@ WindowSize Window::firstSize() const {
     if (plan.size) {
         // Never smaller than the game, nor larger than this monitor: it may be another one now.
         WindowSize size = *plan.size;
+        if (size.width <= 0 || size.height <= 0) {
+            const int scale = scaleThatFits(desktopScale(), false);
+            size = {size.width > 0 ? size.width : board::width * scale,
+                    size.height > 0 ? size.height : board::height * scale};
+        }
         if (monitor) {
             size.width = std::min(size.width, monitor->width);
             size.height = std::min(size.height, monitor->height);

@@ -22,7 +22,7 @@ struct WindowState {
 // desktop's own scale.
 struct WindowPlan {
     std::optional<int> scale;       // --scale: that many times the game's size
-    std::optional<WindowSize> size; // the size remembered from the last run
+    std::optional<WindowSize> size; // the size remembered from the last run; 0: the first run's
     bool fullScreen = false;        // --fullscreen, or full screen when the last run ended
 };
 
