@@ -15,11 +15,13 @@ namespace {
 // The answer to --help, one paragraph for each translation, joined by blank lines.
 constexpr const char* helpParagraphs[] = {
     // TRANSLATORS: keep the option names, the command's name and the N of --scale as they are.
+    // Keep every line of this help within 80 columns.
     N_("Usage: morvane [--scale N]\n"
        "               [--fullscreen | --window]\n"
        "       morvane --help | --version\n"),
-    N_("A snake game in one window: choose a speed with the mouse, then steer the snake with\n"
-       "the arrow keys for five minutes, eat to grow and score, and beat your record.\n"),
+    N_("A snake game in one window: choose a speed with the mouse, then steer the\n"
+       "snake with the arrow keys for five minutes, eat to grow and score, and beat\n"
+       "your record.\n"),
     N_("Options:\n"
        "  --scale N, --scale=N  open the window N times its size of 360 x 400 pixels,\n"
        "                        N a whole number from 1 to 8\n"
@@ -49,7 +51,8 @@ constexpr const char* helpParagraphs[] = {
     // TRANSLATORS: keep the file and folder names and XDG_DATA_HOME as they are.
     N_("The best score is kept in the file record.mvr:\n"
        "  the installed game    ~/.local/share/morvane/record.mvr\n"
-       "                        ($XDG_DATA_HOME/morvane/record.mvr when XDG_DATA_HOME is set)\n"
+       "                        ($XDG_DATA_HOME/morvane/record.mvr when XDG_DATA_HOME\n"
+       "                        is set)\n"
        "  run from its build    record.mvr in the folder it runs in, build/game/\n"),
 };
 

@@ -1,4 +1,5 @@
 #include "Translate.h"
+#include "XLocale.h"
 
 #include <clocale>
 #include <sys/stat.h>
@@ -32,6 +33,7 @@ void startTranslations(const char* localeFromProgram) {
     // The player's language, but not their decimal comma: what the game parses and prints stays
     // as it is everywhere.
     std::setlocale(LC_NUMERIC, "C");
+    useCharacterTypeXSupports(textDomain);
     const std::string folder = programFolder();
     if (!folder.empty()) {
         const std::string staged = folder + "locale";

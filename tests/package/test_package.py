@@ -125,7 +125,7 @@ class Translations(unittest.TestCase):
     """Each language's menu entry, metadata, man page and messages, as the package installs them."""
 
     HEADINGS = {"de": "BESCHREIBUNG", "es": "DESCRIPCIÓN", "fr": "DESCRIPTION", "pt_BR": "DESCRIÇÃO"}
-    USAGE = {"de": "Aufruf: morvane", "es": "Uso: morvane", "fr": "Utilisation : morvane",
+    USAGE = {"de": "Aufruf: morvane", "es": "Uso: morvane", "fr": "Utilisation\u00a0: morvane",
              "pt_BR": "Uso: morvane"}
 
     def test_the_menu_entry_and_the_metadata_say_it_in_every_language(self):
@@ -169,7 +169,7 @@ class Translations(unittest.TestCase):
         result = run([unpacked("/usr/games/morvane")],
                      env=dict(environment, HOME="home", LANG="C.UTF-8", LANGUAGE="fr"))
         self.assertEqual(result.returncode, 1)
-        self.assertEqual(result.stderr, "morvane: HOME n'est pas un chemin absolu (home) : "
+        self.assertEqual(result.stderr, "morvane: HOME n'est pas un chemin absolu (home)\u00a0: "
                                         "pas de dossier où garder le record\n")
 
     def test_the_unpacked_command_answers_in_each_language(self):

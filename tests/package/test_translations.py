@@ -13,6 +13,7 @@ import re
 import subprocess
 import sys
 import tempfile
+import unicodedata
 import unittest
 
 SOURCE = os.environ.get("MORVANE_SOURCE_DIR", "")
@@ -22,18 +23,32 @@ sys.dont_write_bytecode = True
 
 import translations  # noqa: E402
 
-# A line of each language's --help and of its answer to a bad option.
+# A line of each language's --help and of its answer to a bad option. French puts a no-break
+# space (U+00A0) before a colon and inside its quotation marks.
 SAMPLES = {
     "de": ("Aufruf: morvane [--scale N]\n", "unbekannte Option »--bogus«"),
-    "es": ("Uso: morvane [--scale N]\n", "opción desconocida '--bogus'"),
-    "fr": ("Utilisation : morvane [--scale N]\n", "option inconnue « --bogus »"),
-    "pt_BR": ("Uso: morvane [--scale N]\n", "opção desconhecida '--bogus'"),
+    "es": ("Uso: morvane [--scale N]\n", "opción desconocida «--bogus»"),
+    "fr": ("Utilisation\u00a0: morvane [--scale N]\n", "option inconnue «\u00a0--bogus\u00a0»"),
+    "pt_BR": ("Uso: morvane [--scale N]\n", "opção desconhecida “--bogus”"),
 }
+
+# The widest line --help may print: an 80-column terminal shows it without wrapping.
+COLUMNS = 80
 
 
 def run(argv, environment):
     return subprocess.run(argv, capture_output=True, text=True, env=environment,
                           stdin=subprocess.DEVNULL)
+
+
+def columns(line):
+    """The terminal columns a line takes: two for a wide character, none for a combining one."""
+    return sum(0 if unicodedata.combining(c) else 2 if unicodedata.east_asian_width(c) in "WF"
+               else 1 for c in line)
+
+
+def tooWide(text):
+    return [line for line in text.splitlines() if columns(line) > COLUMNS]
 
 
 def english():
@@ -94,6 +109,7 @@ class Program(unittest.TestCase):
                 self.assertEqual(refused.returncode, 2)
                 self.assertEqual(refused.stdout, "")
                 self.assertTrue(refused.stderr.startswith(f"morvane: {mistake}\n"), refused.stderr)
+                self.assertEqual(tooWide(helped.stdout), [], f"wider than {COLUMNS} columns")
                 version = run([PROGRAM, "--version"], environment)
                 self.assertRegex(version.stdout, r"^morvane \d+\.\d+(\.\d+)?\n$")
 
@@ -108,6 +124,7 @@ class Program(unittest.TestCase):
                 helped = run([PROGRAM, "--help"], environment)
                 self.assertEqual((helped.returncode, helped.stdout, helped.stderr),
                                  (0, english(), ""))
+                self.assertEqual(tooWide(helped.stdout), [], f"wider than {COLUMNS} columns")
                 refused = run([PROGRAM, "--scale", "9"], environment)
                 self.assertEqual(refused.returncode, 2)
                 self.assertEqual(

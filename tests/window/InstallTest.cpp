@@ -150,6 +150,6 @@ TEST(Installation, installedCommandAnswersInThePlayersLanguage) {
     options.errorFile = folder.file("help.err").string();
     ChildProcess help(options);
     EXPECT_EQ(help.waitForExit(20s), 0) << PlayFolder::read(folder.file("help.err"));
-    EXPECT_EQ(PlayFolder::read(folder.file("help.txt")).rfind("Utilisation : morvane", 0), 0u)
+    EXPECT_EQ(PlayFolder::read(folder.file("help.txt")).rfind("Utilisation\u00a0: morvane", 0), 0u)
         << PlayFolder::read(folder.file("help.txt"));
 }
