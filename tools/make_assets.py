@@ -16,6 +16,7 @@ sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
 
 import glyphs  # noqa: E402
 import help_page  # noqa: E402
+import marks  # noqa: E402
 import pixel_font  # noqa: E402
 
 # The game's palette.
@@ -46,6 +47,9 @@ SPEED_BUTTONS = {
 }
 START_BUTTON = (177, 233, 300, 273)
 HELP_HOTSPOT = (333, 9, 350, 26)
+MARKS_SWITCH = (9, 9, 26, 26)
+# The legend's row of food cells: the first one's top left corner and the step to the next.
+LEGEND_X, LEGEND_Y, LEGEND_PITCH = 20, 352, 11
 # Each speed's frame colour runs from calm green to hot red.
 SPEED_COLOURS = {10: GREEN, 15: CYAN, 20: YELLOW, 25: MAGENTA, 30: RED}
 END_PICTURE_HEIGHT = 120
@@ -77,7 +81,7 @@ def drawText(image, x, y, text, colour, scale=1, shadow=None):
         for row, cells in enumerate(glyphs.picture(char)):
             for col, ink in enumerate(cells):
                 if ink:
-                    left, top = x + col * scale, y + row * scale
+                    left, top = x + col * scale, y + (row - glyphs.ROWS_OVER) * scale
                     draw.rectangle([left, top, left + scale - 1, top + scale - 1], fill=colour)
         x += glyphs.advance(char) * scale
 
@@ -123,11 +127,11 @@ def drawLabelInBox(image, box, text, colour, scale, shadow=None, dy=0):
     drawText(image, x, y, text, colour, scale, shadow)
 
 
-def drawCells(image, x, y, colours, size=10):
+def drawCells(image, x, y, colours, pitch=10):
     """Draws a row of board cells, as the game draws its snake and food."""
     for i, colour in enumerate(colours):
         if colour is not None:
-            fillBox(image, (x + i * size, y, x + (i + 1) * size - 1, y + size - 1), colour)
+            fillBox(image, (x + i * pitch, y, x + i * pitch + 9, y + 9), colour)
 
 
 def makeStart():
@@ -138,6 +142,10 @@ def makeStart():
     # Help button in the top bar.
     drawButton(image, HELP_HOTSPOT, HEAD, WHITE, 1)
     drawLabelInBox(image, HELP_HOTSPOT, "?", WHITE, 2)
+    # The colour marks' switch across from it: a plain cell the game marks while the marks are on.
+    drawButton(image, MARKS_SWITCH, BAR, WHITE, 1)
+    fillBox(image, (MARKS_SWITCH[0] + 4, MARKS_SWITCH[1] + 4, MARKS_SWITCH[0] + 13,
+                    MARKS_SWITCH[1] + 13), marks.table()[0][0])
 
     drawCentred(image, WIDTH // 2, 56, "MORVANE", HEAD, 6, SHADOW)
     # A snake on its way to white food, drawn as the board draws it.
@@ -178,11 +186,15 @@ def drawLegend(image):
         drawText(image, 90, y, meaning, DIM)
         y += 12
     y += 6
-    for i, colour in enumerate(FOOD):
-        fillBox(image, (20 + i * 9, y, 26 + i * 9, y + 6), colour)
+    # Board cells in the order of the game's mark table, which marks them here while the marks
+    # are on (LEGEND_X, LEGEND_Y and LEGEND_PITCH are the game's too).
+    colours = [fill for fill, _, _, _ in marks.table() if fill != WHITE]
+    if y != LEGEND_Y:
+        raise ValueError("the legend's food row has moved from where the game marks it")
+    drawCells(image, LEGEND_X, LEGEND_Y, colours, LEGEND_PITCH)
     drawText(image, 90, y, "food: the snake grows one segment", DIM)
     y += 12
-    fillBox(image, (20, y, 26, y + 6), WHITE)
+    fillBox(image, (LEGEND_X, y, LEGEND_X + 9, y + 9), WHITE)
     drawText(image, 90, y, "white food clears the target colour", DIM)
     y += 10
     drawText(image, 90, y, "(the square in the status bar) for a bonus", DIM)

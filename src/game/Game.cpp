@@ -12,7 +12,9 @@
 #include <cstdio>
 #include <iostream>
 
-Game::Game(const WindowPlan& plan) : window(plan) {}
+Game::Game(const WindowPlan& plan) : window(plan) {
+    pictures.noteTextsIn(&drawn);
+}
 
 bool Game::init() {
     input.endAtOnceOnSessionEnd();
@@ -90,11 +92,12 @@ int runGame(const WindowRequest& request) {
     Settings settings;
     const RememberedWindow remembered = settings.read(std::cerr);
     Game teste(planFor(request, remembered));
+    teste.snake.marked = request.marks.value_or(remembered.marks);
     if (!teste.startScreen())
         return 1;
     if (const std::optional<WindowState>& shown = teste.windowAtEnd()) {
-        const RememberedWindow now{shown->fullScreen, shown->windowed.width,
-                                   shown->windowed.height};
+        const RememberedWindow now{shown->fullScreen, shown->windowed.width, shown->windowed.height,
+                                   teste.snake.marked};
         settings.write(now, std::cerr);
     }
     pauseConsole();

@@ -63,6 +63,8 @@ class Game {
     int clickLoop();
     // Shows the start picture with a star on every speed button from 15 up to `speed`.
     void drawSpeedChoice(int speed);
+    // Marks the start picture's switch and legend, while the marks are on.
+    void drawStartMarks();
 
     // Sets up the model, the record, the timer and the clocks of a new game; false when no timer
     // could be made.
@@ -99,6 +101,11 @@ class Game {
     void drawHeadAndFood();
     void drawScore();
     void drawSwatch();
+    // Notes the field as the frame drew it, cell by cell: the body front to tail, the head, the
+    // food, and whether they carry marks.
+    void noteCells();
+    // Shows the frame, its changes alone where the window can.
+    void showFrame();
     void noteFrameShown(Round& round);
 
     // Draws the screen a game shows again, from its state, changing none of it.
@@ -118,14 +125,17 @@ class Game {
     Window window;
     Input input{window};
     Pictures pictures;
-    GameTimer timer; // the latest game's
+    GameTimer timer;    // the latest game's
+    FrameContent drawn; // what the game frame being drawn shows
     std::optional<WindowState> shownAtEnd;
 };
 
-// What the command line asks of the window; what it leaves out is taken from the settings.
+// What the command line asks of the window and the marks; what it leaves out is taken from the
+// settings.
 struct WindowRequest {
     std::optional<int> scale;       // --scale N
     std::optional<bool> fullScreen; // --fullscreen (true) or --window (false)
+    std::optional<bool> marks;      // --marks (true) or --no-marks (false)
 };
 
 // The program: the remembered window, one Game, its screens, the window remembered again, the

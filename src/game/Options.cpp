@@ -1,6 +1,6 @@
 #include "Options.h"
 
-#include "ShownText.h"
+#include "Escaped.h"
 #include "Translate.h"
 #include "Version.h"
 #include "WholeNumber.h"
@@ -18,7 +18,7 @@ constexpr const char* helpParagraphs[] = {
     // Keep every line of this help within 80 columns.
     N_("Usage: morvane [--scale N]\n"
        "               [--fullscreen | --window]\n"
-       "       morvane --help | --version\n"),
+       "       morvane -h | --help | --version\n"),
     N_("A snake game in one window: choose a speed with the mouse, then steer the\n"
        "snake with the arrow keys for five minutes, eat to grow and score, and beat\n"
        "your record.\n"),
@@ -27,7 +27,7 @@ constexpr const char* helpParagraphs[] = {
        "                        N a whole number from 1 to 8\n"
        "  --fullscreen          open the game full screen\n"
        "  --window              open the game in a window\n"
-       "  --help                show this help and exit\n"
+       "  -h, --help            show this help and exit\n"
        "  --version             show the version and exit\n"),
     // TRANSLATORS: keep the file and folder names and XDG_CONFIG_HOME as they are.
     N_("Without --scale, --fullscreen or --window the game opens as it last ended: full\n"
@@ -86,18 +86,22 @@ std::optional<int> Options::parse(int argc, const char* const* argv, std::ostrea
         std::string argument = argv[i];
         std::string name = argument.substr(0, argument.find('='));
         bool hasValue = name.size() < argument.size();
-        if (argument == "--help")
+        if (argument == "--help" || argument == "-h")
             return answer(out, err, helpText());
         if (argument == "--version")
             // TRANSLATORS: the answer to --version; the program's name stays as it is.
             return answer(out, err, formatted(_("morvane %s\n"), gameVersion));
-        if (name == "--help" || name == "--version" || name == "--fullscreen" ||
-            name == "--window") {
+        if (name == "--help" || name == "-h" || name == "--version" || name == "--fullscreen" ||
+            name == "--window" || name == "--marks" || name == "--no-marks") {
             if (hasValue)
                 return refuse(err, formatted(_("option '%s' takes no value"), name.c_str()));
         }
         if (argument == "--fullscreen" || argument == "--window") {
             fullScreen = argument == "--fullscreen";
+            continue;
+        }
+        if (argument == "--marks" || argument == "--no-marks") {
+            marks = argument == "--marks";
             continue;
         }
         if (name == "--scale") {
@@ -112,14 +116,14 @@ std::optional<int> Options::parse(int argc, const char* const* argv, std::ostrea
                 return refuse(err,
                               formatted(_("option '--scale' takes a whole number from 1 to %d, "
                                           "not '%s'"),
-                                        largestScale, shown(value).c_str()));
+                                        largestScale, escaped(value).c_str()));
             scale = *chosen;
             scaleGiven = true;
         } else if (argument.size() > 1 && argument.front() == '-') {
-            return refuse(err, formatted(_("unknown option '%s'"), shown(argument).c_str()));
+            return refuse(err, formatted(_("unknown option '%s'"), escaped(argument).c_str()));
         } else {
             return refuse(err, formatted(_("unexpected argument '%s'; the game takes none"),
-                                         shown(argument).c_str()));
+                                         escaped(argument).c_str()));
         }
     }
     return std::nullopt;

@@ -3,7 +3,8 @@
 #include <iosfwd>
 #include <optional>
 
-// The program's command line: --help, --version, the window's scale, full screen or not.
+// The program's command line: --help, --version, the window's scale, full screen or not, the
+// colours' marks or not.
 class Options {
   public:
     static constexpr int largestScale = 8;
@@ -20,4 +21,6 @@ class Options {
     bool scaleGiven = false; // --scale was given: it overrides the size remembered
     // --fullscreen (true) or --window (false), the last one given; nothing: as remembered.
     std::optional<bool> fullScreen;
+    // --marks (true) or --no-marks (false), the last one given; nothing: as remembered.
+    std::optional<bool> marks;
 };

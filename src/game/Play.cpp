@@ -1,5 +1,6 @@
 #include "Game.h"
 #include "MapColor.h"
+#include "Marks.h"
 #include "Round.h"
 
 #include "Desktop.h"
@@ -16,6 +17,7 @@ namespace {
 const float endPictureY = 140;
 const float scoreX = 10, recordX = 144, clockX = 288, textY = 4;
 const Region swatch{336, 4, 348, 16};
+const int swatchMarkInset = (swatch.right - swatch.left - board::cell) / 2;
 
 } // namespace
 
@@ -144,9 +146,22 @@ bool Game::tick(Round& round) {
     drawHeadAndFood();
     drawScore();
     drawSwatch();
-    window.flip();
+    showFrame();
     noteFrameShown(round);
     return true;
+}
+
+void Game::noteCells() {
+    // Marks are drawn from the colour alone, so the colours and whether marks are on say it all.
+    drawn.setCellLook(snake.marked ? 1 : 0);
+    snake.body.forEach([this](const Node& segment) { drawn.paint(segment); });
+    drawn.paint(snake.head);
+    drawn.paint(snake.food);
+}
+
+void Game::showFrame() {
+    noteCells();
+    window.showFrame(drawn);
 }
 
 // The window now shows this tick's frame, and the pause picture no longer.
@@ -157,6 +172,7 @@ void Game::noteFrameShown(Round& round) {
 
 // Clears the field and paints the status bar across the top.
 void Game::drawBackground() {
+    drawn.clear();
     al_clear_to_color(mapColor(colors::field));
     al_draw_filled_rectangle(0, 0, board::width, board::statusBarHeight,
                              mapColor(colors::statusBar));
@@ -211,10 +227,13 @@ void Game::advanceAccumulators(Round& round) {
     round.clockElapsed = round.clockElapsed + round.acrescimo;
 }
 
-// The head and the food go over the body that the step has just drawn.
+// The head and the food go over the body that the step has just drawn. The head has no mark: in
+// a marked game it is the one plain cell.
 void Game::drawHeadAndFood() {
     snake.head.draw();
     snake.food.draw();
+    if (snake.marked)
+        snake.food.drawMark();
 }
 
 void Game::drawScore() {
@@ -225,6 +244,13 @@ void Game::drawScore() {
 void Game::drawSwatch() {
     al_draw_filled_rectangle(swatch.left, swatch.top, swatch.right, swatch.bottom,
                              mapColor(snake.targetColor));
+    // The mark as the target's segments carry it, centred in the larger square.
+    if (snake.marked)
+        marks::draw(snake.targetColor, swatch.left + swatchMarkInset, swatch.top + swatchMarkInset);
+    const Color& colour = snake.targetColor;
+    const char what[] = {static_cast<char>(colour.red), static_cast<char>(colour.green),
+                         static_cast<char>(colour.blue), static_cast<char>(snake.marked)};
+    drawn.add({swatch.left, swatch.top, swatch.right, swatch.bottom}, {what, sizeof what});
 }
 
 void Game::quit() {

@@ -4,7 +4,7 @@
 
 #include "Settings.h"
 
-#include "ShownText.h"
+#include "Escaped.h"
 #include "Translate.h"
 
 #include <cerrno>
@@ -237,18 +237,18 @@ void reportUnsaved(std::ostream& err, const std::string& path, const Refusal& wh
     case Refusal::Kind::link:
         // TRANSLATORS: the path of a symbolic link on the way to the settings folder.
         reason =
-            formatted(_("\"%s\" is a link another user could have made"), shown(why.at).c_str());
+            formatted(_("\"%s\" is a link another user could have made"), escaped(why.at).c_str());
         break;
     case Refusal::Kind::notOwn:
         // TRANSLATORS: the path of a folder that belongs to another user.
-        reason = formatted(_("the folder \"%s\" belongs to another user"), shown(why.at).c_str());
+        reason = formatted(_("the folder \"%s\" belongs to another user"), escaped(why.at).c_str());
         break;
     case Refusal::Kind::none:
     case Refusal::Kind::error:
         reason = std::strerror(why.error);
         break;
     }
-    say(err, formatted(cannotSave, shown(path).c_str(), reason.c_str()));
+    say(err, formatted(cannotSave, escaped(path).c_str(), reason.c_str()));
 }
 
 // The line numbers in "2, 5, 9" form, the first few of many.
@@ -287,12 +287,12 @@ RememberedWindow Settings::read(std::ostream& err) {
             // TRANSLATORS: the settings file's path.
             say(err, formatted(_("\"%s\" is not a regular file, so the settings are neither read "
                                  "nor saved there; using the default window"),
-                               shown(path).c_str()));
+                               escaped(path).c_str()));
         else
             // TRANSLATORS: the file's path, then why it cannot be read.
             say(err, formatted(_("cannot read the settings in \"%s\": %s; using the default "
                                  "window"),
-                               shown(path).c_str(), std::strerror(why.error)));
+                               escaped(path).c_str(), std::strerror(why.error)));
         return said;
     }
     text = *read;
@@ -302,12 +302,12 @@ RememberedWindow Settings::read(std::ostream& err) {
     if (badLines.size() == 1)
         // TRANSLATORS: a line number, then the settings file's path.
         say(err, formatted(_("line %d of the settings in \"%s\" cannot be read and is passed over"),
-                           badLines.front(), shown(path).c_str()));
+                           badLines.front(), escaped(path).c_str()));
     else if (!badLines.empty())
         // TRANSLATORS: line numbers ("2, 5"), then the settings file's path.
         say(err, formatted(_("lines %s of the settings in \"%s\" cannot be read and are passed "
                              "over"),
-                           listed(badLines).c_str(), shown(path).c_str()));
+                           listed(badLines).c_str(), escaped(path).c_str()));
     return said;
 }
 
@@ -334,7 +334,7 @@ bool Settings::write(const RememberedWindow& window, std::ostream& err) {
         close(fd);
         // TRANSLATORS: the settings file's path.
         say(err, formatted(_("\"%s\" is a symbolic link, so the settings are not saved there"),
-                           shown(path).c_str()));
+                           escaped(path).c_str()));
         return false;
     }
     const std::string newText =

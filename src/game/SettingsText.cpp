@@ -66,14 +66,15 @@ std::optional<int> sideIn(std::string_view value) {
     return static_cast<int>(std::clamp<long long>(side, 1, SettingsText::largestSide));
 }
 
-bool readFullScreen(std::string_view value, RememberedWindow& window) {
+template <bool RememberedWindow::*setting>
+bool readSwitch(std::string_view value, RememberedWindow& window) {
     const std::optional<bool> on = switchIn(value);
-    window.fullScreen = on.value_or(window.fullScreen);
+    window.*setting = on.value_or(window.*setting);
     return on.has_value();
 }
 
-std::string writeFullScreen(const RememberedWindow& window) {
-    return window.fullScreen ? "yes" : "no";
+template <bool RememberedWindow::*setting> std::string writeSwitch(const RememberedWindow& window) {
+    return window.*setting ? "yes" : "no";
 }
 
 template <int RememberedWindow::*side>
@@ -97,9 +98,12 @@ struct Key {
 };
 
 const Key keys[] = {
-    {"fullscreen", readFullScreen, writeFullScreen},
+    {"fullscreen", readSwitch<&RememberedWindow::fullScreen>,
+     writeSwitch<&RememberedWindow::fullScreen>},
     {"width", readSide<&RememberedWindow::width>, writeSide<&RememberedWindow::width>},
     {"height", readSide<&RememberedWindow::height>, writeSide<&RememberedWindow::height>},
+    // Whether each colour carries its mark; off when the line is missing or says nothing sound.
+    {"marks", readSwitch<&RememberedWindow::marks>, writeSwitch<&RememberedWindow::marks>},
 };
 
 const Key* keyNamed(std::string_view name) {
@@ -207,7 +211,9 @@ std::string SettingsText::updated(const std::string& text, const RememberedWindo
                 dropped[i] = dropped[i] || (lines[i].kind == Line::Kind::setting &&
                                             sameName(lines[i].name(), key.name));
         } else if (!last) {
-            added += std::string(key.name) + " = " + value + "\n";
+            // A key left out says its default: written only to say something else.
+            if (value != key.write(RememberedWindow{}))
+                added += std::string(key.name) + " = " + value + "\n";
         } else if (!says(lines[*last], key, value)) {
             setValue(lines[*last], value);
         }
@@ -223,9 +229,15 @@ std::string SettingsText::updated(const std::string& text, const RememberedWindo
 }
 
 std::string SettingsText::format(const RememberedWindow& window) {
-    return updated("# How Morvane's window was when the game last ended; the next start opens\n"
-                   "# the same way. The size is the window's when it is not full screen.\n",
-                   window);
+    std::string text = "# How Morvane's window was when the game last ended; the next start opens\n"
+                       "# the same way. The size is the window's when it is not full screen.\n";
+    const RememberedWindow stored = storable(window);
+    for (const Key& key : keys) {
+        const std::string value = key.write(stored);
+        if (!value.empty())
+            text += std::string(key.name) + " = " + value + "\n";
+    }
+    return text;
 }
 
 RememberedWindow SettingsText::storable(const RememberedWindow& window) {

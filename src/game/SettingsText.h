@@ -3,14 +3,17 @@
 #include <string>
 #include <vector>
 
-// How the window was when the game last ended: full screen or not, and its size as a window.
+// How the window was when the game last ended: full screen or not, and its size as a window;
+// and whether the colours carried their marks.
 struct RememberedWindow {
     bool fullScreen = false;
     int width = 0, height = 0; // 0: that side not remembered
+    bool marks = false;
 
     bool hasSize() const { return width > 0 && height > 0; }
     bool operator==(const RememberedWindow& other) const {
-        return fullScreen == other.fullScreen && width == other.width && height == other.height;
+        return fullScreen == other.fullScreen && width == other.width && height == other.height &&
+               marks == other.marks;
     }
     bool operator!=(const RememberedWindow& other) const { return !(*this == other); }
 };
@@ -30,9 +33,10 @@ class SettingsText {
     // nothing sound (counted from 1) are added to `badLines`, when given.
     static RememberedWindow parse(const std::string& text, std::vector<int>* badLines = nullptr);
     // `text` made to say `window`: each value that would read otherwise replaced in its own line,
-    // a missing key added at the end, every other line, comment and blank as it was.
+    // a missing key added at the end unless its default says the same, every other line, comment
+    // and blank as it was.
     static std::string updated(const std::string& text, const RememberedWindow& window);
-    // A new file's text for `window`, with a comment that says what the file is.
+    // A new file's text for `window`: a comment that says what the file is, then every key.
     static std::string format(const RememberedWindow& window);
     // `window` with each side as the file can hold it.
     static RememberedWindow storable(const RememberedWindow& window);

@@ -2,6 +2,7 @@
 
 #include "Desktop.h"
 #include "HelpPage.h"
+#include "Marks.h"
 
 #include <algorithm>
 #include <iterator>
@@ -11,6 +12,14 @@ namespace {
 // The start screen's other two regions, borders included.
 const Region startButton{177, 233, 300, 273};
 const Region helpHotspot{333, 9, 350, 26};
+// The colour marks' switch, across the top bar from the help hotspot: a cell in a frame that the
+// start picture shows plain and the game marks while the marks are on.
+const Region marksSwitch{9, 9, 26, 26};
+const int switchCellX = 13, switchCellY = 13;
+
+// Where the start picture's legend shows the food as the board will: the six colours of
+// marks::table in a row of cells, then white food's cell below the first.
+const int legendX = 20, legendY = 352, legendPitch = 11, legendWhiteY = 364;
 
 // What a start screen offers until another speed is clicked: the slowest, which has no star.
 const int firstSpeed = board::levels[0].speed;
@@ -57,7 +66,26 @@ void Game::drawSpeedChoice(int speed) {
     for (const board::Level& level : board::levels)
         if (level.speed > firstSpeed && level.speed <= speed)
             pictures.draw(Pictures::Picture::star, level.button.left, level.button.top);
+    if (snake.marked)
+        drawStartMarks();
     window.flip();
+}
+
+// The switch's cell and the legend's food, marked as the board will mark them.
+void Game::drawStartMarks() {
+    marks::draw(marks::table[0].fill, switchCellX, switchCellY);
+    int x = legendX;
+    for (const Mark& mark : marks::table) {
+        const bool white = mark.fill.red == colors::white.red &&
+                           mark.fill.green == colors::white.green &&
+                           mark.fill.blue == colors::white.blue;
+        if (white) {
+            marks::draw(mark.fill, legendX, legendWhiteY);
+        } else {
+            marks::draw(mark.fill, x, legendY);
+            x += legendPitch;
+        }
+    }
 }
 
 int Game::clickLoop() {
@@ -98,5 +126,9 @@ int Game::clickLoop() {
             return speed;
         if (helpHotspot.contains(x, y))
             openDocument(helpPage());
+        if (marksSwitch.contains(x, y)) {
+            snake.marked = !snake.marked;
+            drawSpeedChoice(speed);
+        }
     }
 }

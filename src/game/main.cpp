@@ -19,5 +19,6 @@ int main(int argc, char* argv[]) {
     if (options.scaleGiven)
         request.scale = options.scale;
     request.fullScreen = options.fullScreen;
+    request.marks = options.marks;
     return runGame(request);
 }

@@ -75,6 +75,115 @@ constexpr Color black{0, 0, 0};
 
 } // namespace colors
 
+// A colour's mark: a shape drawn in whole pixels over every body segment, food and target swatch
+// of that colour when the player turns the marks on, so that each colour decision can be made by
+// shape alone. Each mark keeps two pixels clear of the cell's edges (the star, which only food
+// carries, one), so that the marks of touching segments never join. The head has none.
+struct Mark {
+    Color fill;                      // the colour it marks
+    Color ink;                       // at least 3:1 against the fill, also to colour-blind eyes
+    const char* shape;               // its name, for the help page
+    const char* pixels[board::cell]; // the cell's rows, top first: '#' in ink, '.' left in the fill
+};
+
+namespace marks {
+
+// The one table of marks: the board, the swatch, the start screen's legend and the help page's
+// generator (tools/marks.py reads this block) all take their marks from it. Black ink but on
+// blue, where black would be under 3:1.
+// clang-format off
+inline constexpr Mark table[] = {
+    {{255, 0, 0}, colors::black, "plus",
+     {"..........",
+      "..........",
+      "....##....",
+      "....##....",
+      "..######..",
+      "..######..",
+      "....##....",
+      "....##....",
+      "..........",
+      ".........."}},
+    {{0, 255, 0}, colors::black, "triangle",
+     {"..........",
+      "..........",
+      "....##....",
+      "....##....",
+      "...####...",
+      "...####...",
+      "..######..",
+      "..######..",
+      "..........",
+      ".........."}},
+    {{0, 0, 255}, colors::white, "bar",
+     {"..........",
+      "..........",
+      "..........",
+      "..........",
+      "..######..",
+      "..######..",
+      "..........",
+      "..........",
+      "..........",
+      ".........."}},
+    {{255, 255, 0}, colors::black, "ring",
+     {"..........",
+      "..........",
+      "..######..",
+      "..#....#..",
+      "..#....#..",
+      "..#....#..",
+      "..#....#..",
+      "..######..",
+      "..........",
+      ".........."}},
+    {{255, 0, 255}, colors::black, "slash",
+     {"..........",
+      "..........",
+      ".......#..",
+      "......##..",
+      ".....##...",
+      "....##....",
+      "...##.....",
+      "..##......",
+      "..........",
+      ".........."}},
+    {{0, 255, 255}, colors::black, "two dots",
+     {"..........",
+      "..........",
+      "..##......",
+      "..##......",
+      "..........",
+      "..........",
+      "......##..",
+      "......##..",
+      "..........",
+      ".........."}},
+    {{255, 255, 255}, colors::black, "star",
+     {"..........",
+      "....#.....",
+      "...###....",
+      ".#######..",
+      "..#####...",
+      "...###....",
+      "..##.##...",
+      ".##...##..",
+      "..........",
+      ".........."}},
+};
+// clang-format on
+
+// The mark of `fill`, or null for a colour without one (the head, the board).
+constexpr const Mark* markFor(const Color& fill) {
+    for (const Mark& mark : table)
+        if (mark.fill.red == fill.red && mark.fill.green == fill.green &&
+            mark.fill.blue == fill.blue)
+            return &mark;
+    return nullptr;
+}
+
+} // namespace marks
+
 namespace board {
 
 // One of the five speeds a game can be played at.

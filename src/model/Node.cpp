@@ -1,5 +1,7 @@
 #include "Node.h"
 
+#include "Marks.h"
+
 #include <allegro5/allegro.h>
 #include <allegro5/allegro_primitives.h>
 
@@ -23,4 +25,8 @@ void Node::draw() const {
                    static_cast<unsigned char>(blue_));
     al_draw_filled_rectangle(static_cast<float>(x1_), static_cast<float>(y1_),
                              static_cast<float>(x2_), static_cast<float>(y2_), color);
+}
+
+void Node::drawMark() const {
+    marks::draw(Color{red_, green_, blue_}, x1_, y1_);
 }

@@ -12,6 +12,8 @@ class Node {
     bool sameColor(const Node& other) const;
     // Fills the node's rectangle in its own colour.
     void draw() const;
+    // Draws its colour's mark over the fill (marks::table); nothing for a colour without one.
+    void drawMark() const;
 
     int red() const { return red_; }
     int green() const { return green_; }

@@ -62,11 +62,19 @@ void Snake::move(int direction) {
     // The front takes the cell the head has just left, every other segment its predecessor's.
     // Each segment is drawn as soon as it has moved, front to tail, so that where two segments
     // share a cell the one nearer the tail is seen; one walk of the body does both.
-    body.shiftRectangles(vacated, [](const Node& segment) { segment.draw(); });
+    body.shiftRectangles(vacated, [this](const Node& segment) { drawSegment(segment); });
 }
 
 void Snake::drawBody() const {
-    body.forEach([](const Node& segment) { segment.draw(); });
+    body.forEach([this](const Node& segment) { drawSegment(segment); });
+}
+
+// Its mark right after its fill, so that where two segments share a cell the later one is seen
+// whole, mark included.
+void Snake::drawSegment(const Node& segment) const {
+    segment.draw();
+    if (marked)
+        segment.drawMark();
 }
 
 bool Snake::collides() {

@@ -16,6 +16,7 @@ class Snake {
     int clearedCount = 0;            // segments removed by the last white food
     int record = 0;                  // best score as last read from the record file
     int direction = direction::left; // the last step
+    bool marked = false; // each segment is drawn with its colour's mark, for colour-blind eyes
 
     // Sets up a new game: no score, the head on the start cell in its colour heading left, food
     // on a free cell and a new target colour. The body is left as it is: see emptyBody.
@@ -23,7 +24,7 @@ class Snake {
     // Removes every body segment, front first.
     void emptyBody();
 
-    // Steps the head one cell, makes the body follow and draws the body.
+    // Steps the head one cell, makes the body follow and draws the body, marked when `marked`.
     void move(int direction);
     // Draws the body again as the last step drew it, front to tail, moving nothing.
     void drawBody() const;
@@ -36,4 +37,7 @@ class Snake {
     void placeFood();
     // Chooses a random colour, never black and white only when allowed, into drawnColor.
     void chooseColor(bool allowWhite);
+
+  private:
+    void drawSegment(const Node& segment) const;
 };

@@ -230,7 +230,7 @@ TEST_F(RememberedWindowTest, aBadLineCostsOneLineItsSideIsTheFirstRunsAndItIsMen
     EXPECT_NE(errors.find("line 2 of the settings"), std::string::npos) << errors;
     std::ifstream in(settingsFile(), std::ios::binary);
     const std::string text{std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
-    EXPECT_EQ(text, "# my window\nwidth = 720 # was 800\nheight = 400\nfullscreen = no\n");
+    EXPECT_EQ(text, "# my window\nwidth = 720 # was 800\nheight = 400\n");
 }
 
 TEST_F(RememberedWindowTest, aSizeTooLargeForTheFileIsSavedAsTheLargestAndReadBackWithoutAWord) {

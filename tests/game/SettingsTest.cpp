@@ -119,6 +119,7 @@ TEST(SettingsText, aHandEditedFileIsReadAsItsWriterMeantIt) {
         {"; mine\n# also mine\n[window]\nwidth = 720\r\nheight = 800\r\n", {false, 720, 800}},
         {"colour = blue\nfullscreen = yes\n", {true, 0, 0}}, // another version's setting
         {"width = 500\nwidth = 600\nheight = 400\n", {false, 600, 400}}, // the last one counts
+        {"MARKS = Yes\n", {false, 0, 0, true}},
         {"", {false, 0, 0}},
     };
     for (const Case& c : cases) {
@@ -138,6 +139,7 @@ TEST(SettingsText, aLineThatSaysNothingSoundCostsThatLineOnly) {
     const Case cases[] = {
         {"fullscreen = maybe\nwidth = 720\nheight = 800\n", {false, 720, 800}, {1}},
         {"fullscreen = yes\nwidth = abc\nheight = 800\n", {true, 0, 800}, {2}},
+        {"marks = maybe\nfullscreen = yes\n", {true, 0, 0, false}, {1}},
         {"fullscreen\nwidth = 3 60\n= yes\nheight = 4e2\nwidth = 500\nheight =\n",
          {false, 500, 0},
          {1, 2, 3, 4, 6}},
@@ -170,10 +172,16 @@ TEST(SettingsText, aChangeRewritesTheValuesAloneKeepingEveryOtherLineInItsPlace)
          "fullscreen = On\nwidth=720.0\nheight = 800"},
         {"# only a comment",
          {false, 720, 800},
-         "# only a comment\nfullscreen = no\nwidth = 720\nheight = 800\n"},
+         "# only a comment\nwidth = 720\nheight = 800\n"}, // what is left out says "no"
         {"width = abc # mine\nheight = 800\n",
          {false, 720, 800},
-         "width = 720 # mine\nheight = 800\nfullscreen = no\n"},
+         "width = 720 # mine\nheight = 800\n"},
+        {"width = 720\nheight = 800\n",
+         {true, 720, 800, true},
+         "width = 720\nheight = 800\nfullscreen = yes\nmarks = yes\n"},
+        {"marks = maybe ; not sure\n",
+         {false, 720, 800, true},
+         "marks = yes ; not sure\nwidth = 720\nheight = 800\n"},
         {"fullscreen = no\nwidth = 500\nwidth = 600\nheight = 400\n",
          {false, 700, 400},
          "fullscreen = no\nwidth = 500\nwidth = 700\nheight = 400\n"},
@@ -198,6 +206,7 @@ TEST(SettingsText, aChangeRewritesTheValuesAloneKeepingEveryOtherLineInItsPlace)
     const std::string fresh = SettingsText::format({true, 720, 800});
     EXPECT_EQ(fresh.find("# "), 0u) << "a new file says what it is";
     EXPECT_EQ(SettingsText::parse(fresh), (RememberedWindow{true, 720, 800}));
+    EXPECT_NE(fresh.find("\nmarks = no\n"), std::string::npos) << "every key, for a hand to find";
 }
 
 TEST_F(SettingsFile, aMissingFileGivesTheDefaultsSilently) {

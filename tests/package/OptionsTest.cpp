@@ -69,8 +69,9 @@ TEST(Options, aBadScaleOrOptionEndsWithStatusTwoAMessageAndAHint) {
         {{"--scale"}, "'--scale' needs a value"},
         {{"--scale", "2", "--scale"}, "'--scale' needs a value"},
         {{"--sca", "2"}, "unknown option '--sca'"},
-        {{"-h"}, "unknown option '-h'"},
+        {{"-x"}, "unknown option '-x'"},
         {{"--help=yes"}, "'--help' takes no value"},
+        {{"-h=yes"}, "'-h' takes no value"},
         {{"--version=2"}, "'--version' takes no value"},
         {{"level"}, "unexpected argument 'level'"},
         {{"--bogus", "--help"}, "unknown option '--bogus'"}, // read in order: the error first
@@ -88,6 +89,9 @@ TEST(Options, aBadScaleOrOptionEndsWithStatusTwoAMessageAndAHint) {
 }
 
 TEST(Options, helpAndVersionAnswerOnTheStandardOutputAndEndWithZero) {
+    // -h is --help, as most programs take it.
+    EXPECT_EQ(parse({"-h"}).out, parse({"--help"}).out);
+    EXPECT_EQ(parse({"-h"}).status, 0);
     Outcome version = parse({"--version"});
     EXPECT_EQ(version.status, 0);
     EXPECT_EQ(version.out, "morvane " MORVANE_VERSION "\n");
@@ -141,11 +145,12 @@ TEST(Options, anArgumentIsQuotedSoThatNoControlCharacterReachesTheTerminal) {
     }
 }
 
-TEST(Options, fullScreenOrWindowTheLastOneGivenAndAScaleGivenOrNot) {
+TEST(Options, fullScreenOrWindowMarksOrNotTheLastOneGivenAndAScaleGivenOrNot) {
     struct Case {
         std::vector<const char*> arguments;
         std::optional<bool> fullScreen;
         bool scaleGiven;
+        std::optional<bool> marks = std::nullopt;
     };
     const std::vector<Case> cases = {
         {{}, std::nullopt, false},
@@ -154,6 +159,9 @@ TEST(Options, fullScreenOrWindowTheLastOneGivenAndAScaleGivenOrNot) {
         {{"--window", "--fullscreen"}, true, false},
         {{"--fullscreen", "--scale", "2", "--window"}, false, true},
         {{"--scale=1"}, std::nullopt, true},
+        {{"--marks"}, std::nullopt, false, true},
+        {{"--no-marks"}, std::nullopt, false, false},
+        {{"--marks", "--fullscreen", "--no-marks"}, true, false, false},
     };
     for (const Case& c : cases) {
         std::vector<const char*> arguments = c.arguments;
@@ -163,9 +171,10 @@ TEST(Options, fullScreenOrWindowTheLastOneGivenAndAScaleGivenOrNot) {
         EXPECT_FALSE(options.parse(static_cast<int>(arguments.size()), arguments.data(), out, err));
         EXPECT_EQ(options.fullScreen, c.fullScreen) << arguments.size();
         EXPECT_EQ(options.scaleGiven, c.scaleGiven) << arguments.size();
+        EXPECT_EQ(options.marks, c.marks) << arguments.size();
         EXPECT_EQ(out.str() + err.str(), "");
     }
-    for (const char* bad : {"--fullscreen=yes", "--window=1"}) {
+    for (const char* bad : {"--fullscreen=yes", "--window=1", "--marks=yes", "--no-marks="}) {
         Outcome outcome = parse({bad});
         EXPECT_EQ(outcome.status, 2) << bad; // the number the manual gives
         EXPECT_NE(outcome.err.find("takes no value"), std::string::npos) << outcome.err;

@@ -16,6 +16,7 @@
 namespace {
 
 using screen::helpHotspot;
+using screen::marksSwitch;
 using screen::speedButtons;
 using screen::startButton;
 
@@ -176,10 +177,26 @@ class Checker {
     int frames = 0;
     int helpOpened = 0;
     int speedRedraws = 0;
+    int switches = 0; // clicks on the marks' switch
     std::vector<double> timerPeriods;
 
   private:
     enum class Phase { screen, running, paused, over };
+
+    // The start picture and its stars as a speed button draws them, then, while the marks are
+    // on, the marks' rectangles before the flip.
+    void expectSpeedChoice(const Answer& answer, int button) {
+        const std::vector<std::string> plain = speedChoiceDrawn(button);
+        if (!marked) {
+            EXPECT_EQ(answer.described, plain) << answer.event;
+            return;
+        }
+        ASSERT_GT(answer.described.size(), plain.size()) << answer.event;
+        EXPECT_TRUE(std::equal(plain.begin(), plain.end() - 1, answer.described.begin()));
+        EXPECT_EQ(answer.described.back(), "flip");
+        for (std::size_t i = plain.size() - 1; i + 1 < answer.described.size(); ++i)
+            EXPECT_EQ(answer.described[i].rfind("rect ", 0), 0u) << answer.described[i];
+    }
 
     void expectNothing(const Answer& answer) {
         EXPECT_TRUE(answer.calls.empty())
@@ -197,11 +214,17 @@ class Checker {
             return expectNothing(answer);
         for (int i = 0; i < 5; ++i)
             if (speedButtons[i].area.contains(x, y)) {
-                EXPECT_EQ(answer.described, speedChoiceDrawn(i)) << answer.event;
+                expectSpeedChoice(answer, i);
                 chosenSpeed = 10 + 5 * i;
                 ++speedRedraws;
                 return;
             }
+        if (marksSwitch.contains(x, y)) {
+            marked = !marked;
+            ++switches;
+            expectSpeedChoice(answer, (chosenSpeed - 10) / 5);
+            return;
+        }
         if (helpHotspot.contains(x, y)) {
             ++helpOpened;
             EXPECT_EQ(answer.described, std::vector<std::string>{"open Readme.htm"});
@@ -240,10 +263,11 @@ class Checker {
             return;
         }
         if (key == ALLEGRO_KEY_R) {
-            std::vector<std::string> restart{"al_stop_timer"};
-            const std::vector<std::string> drawn = speedChoiceDrawn(0);
-            restart.insert(restart.end(), drawn.begin(), drawn.end());
-            EXPECT_EQ(answer.described, restart) << "R stops the timer, shows the start screen";
+            ASSERT_FALSE(answer.described.empty());
+            EXPECT_EQ(answer.described.front(), "al_stop_timer") << "R stops the timer";
+            Answer screen = answer;
+            screen.described.erase(screen.described.begin());
+            expectSpeedChoice(screen, 0);
             phase = Phase::screen;
             return;
         }
@@ -303,6 +327,7 @@ class Checker {
 
     Phase phase = Phase::screen;
     int chosenSpeed = 10;
+    bool marked = false;
     int headX = 180, headY = 190, direction = 2, requested = 2;
     int failures = 0;
 };
@@ -358,6 +383,7 @@ TEST_F(EventFlood, tenThousandEventsAreEachHandledOrIgnoredAsTheyShouldBe) {
     EXPECT_EQ(checker.frames, 120 + 60 + 40) << "one frame per tick of a running game";
     EXPECT_EQ(checker.timerPeriods.size(), 2u);
     EXPECT_GT(checker.speedRedraws, 0);
+    EXPECT_GT(checker.switches, 0);
     EXPECT_GT(checker.helpOpened, 0);
     EXPECT_EQ(checker.helpOpened, countInLog("open Readme.htm"));
     // Only ticks of a missing or stopped timer may be dropped; everything else reaches the game.

@@ -39,6 +39,7 @@ constexpr SpeedButton speedButtons[] = {
 };
 constexpr Area startButton{177, 300, 233, 273};
 constexpr Area helpHotspot{333, 350, 9, 26};
+constexpr Area marksSwitch{9, 26, 9, 26}; // the colour marks' switch, across from the help
 
 // The speed button for `speed`, which must be one of the five.
 constexpr const SpeedButton& buttonFor(int speed) {

@@ -1,11 +1,14 @@
 #pragma once
 
+// The one escaping of a value from outside (an argument, a path from the environment, a line of
+// a file) before a message shows it on the terminal: every message that shows such a value
+// passes it through escaped(), and the launcher's own messages escape the same way.
+
 #include <cstdio>
 #include <string>
 #include <string_view>
 
-// Text from outside the program (an argument, a path from the environment) as it may be printed
-// in a message, so that no byte of it reaches the terminal as a command.
+namespace escaping {
 
 // The length of the UTF-8 character that starts at `at`, or 0 when the bytes there are not one.
 inline std::size_t characterLength(std::string_view text, std::size_t at) {
@@ -23,14 +26,16 @@ inline std::size_t characterLength(std::string_view text, std::size_t at) {
     return length;
 }
 
+} // namespace escaping
+
 // `text` as it may be shown on a terminal: a control character (below a space, DEL, U+0080 to
-// U+009F), a byte that is not UTF-8 and a backslash are written as escapes, so that an argument
-// cannot move the cursor, change colours or pass for another.
-inline std::string shown(std::string_view text) {
+// U+009F), a byte that is not UTF-8 and a backslash are written as escapes ("\x1B", "\\"), so
+// that a value cannot move the cursor, change colours or pass for another.
+inline std::string escaped(std::string_view text) {
     std::string out;
     for (std::size_t i = 0; i < text.size();) {
         const auto byte = static_cast<unsigned char>(text[i]);
-        std::size_t length = characterLength(text, i);
+        std::size_t length = escaping::characterLength(text, i);
         const bool control =
             byte < 0x20 || byte == 0x7F ||
             (byte == 0xC2 && length == 2 && static_cast<unsigned char>(text[i + 1]) < 0xA0);
