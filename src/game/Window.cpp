@@ -5,6 +5,7 @@
 #include "MapColor.h"
 #include "NativeWindow.h"
 
+#include "PartCopy.h"
 #include "WholeNumber.h"
 #include "XDesktop.h"
 
@@ -54,6 +55,8 @@ bool Window::open() {
                          .c_str());
         return false;
     }
+    // Asked of the driver, never assumed: without it every frame is shown whole.
+    partCopy = findPartCopy();
     return true;
 }
 
@@ -86,7 +89,7 @@ void Window::goFullScreen() {
 }
 
 void Window::layOut() {
-    view.fit(al_get_display_width(display), al_get_display_height(display));
+    fitView(al_get_display_width(display), al_get_display_height(display));
     // A window of the game's own size needs nothing more: the library draws it as it is.
     if (!view.isPlain())
         useView();
@@ -153,7 +156,7 @@ void Window::acknowledgeResize() {
     al_acknowledge_resize(display);
     // The display's own size, which may be newer than the event's.
     const WindowSize now{al_get_display_width(display), al_get_display_height(display)};
-    view.fit(now.width, now.height);
+    fitView(now.width, now.height);
     // A window the size of the monitor is full screen; any other size is one to come back to.
     if (!monitor || now.width != monitor->width || now.height != monitor->height)
         windowed = now;
@@ -177,10 +180,55 @@ void Window::clipToGame() {
                               view.shownHeight());
 }
 
+void Window::fitView(int width, int height) {
+    view.fit(width, height);
+    ++layout;
+}
+
 void Window::flip() {
+    // Only before a whole frame: between frames that show their changes alone nothing is
+    // swapped, so the back buffer and the screen keep the borders.
     if (view.hasBorders())
         paintBorders();
     al_flip_display();
+    shownKnown = false;
+}
+
+void Window::showFrame(const FrameContent& drawn) {
+    if (canShowChangesOnly())
+        showChanges(drawn);
+    else
+        flip();
+    shown = drawn;
+    shownKnown = true;
+    shownLayout = layout;
+}
+
+bool Window::canShowChangesOnly() const {
+    // A shrunk game's pixels do not fall on whole blocks; a display whose size is not the
+    // layout's has been resized under it, and a copy could reach beyond the drawable.
+    return partCopy && shownKnown && shownLayout == layout && view.isWholeScale() &&
+           al_get_display_width(display) == view.windowWidth() &&
+           al_get_display_height(display) == view.windowHeight();
+}
+
+void Window::showChanges(const FrameContent& drawn) {
+    changes.clear();
+    drawn.changesSince(shown, changes);
+    parts.clear();
+    for (const GameBox& box : changes)
+        parts.add(view.toWindow(box));
+    parts.merge();
+    // Within the drawable: the layout is its size.
+    rects.clear();
+    for (const WindowBox& box : parts.boxes()) {
+        const int left = std::max(box.left, 0), top = std::max(box.top, 0);
+        const int right = std::min(box.right, view.windowWidth());
+        const int bottom = std::min(box.bottom, view.windowHeight());
+        if (right > left && bottom > top)
+            rects.push_back({left, top, right - left, bottom - top});
+    }
+    copyParts(rects.data(), static_cast<int>(rects.size()), view.windowHeight());
 }
 
 void Window::paintBorders() {
