@@ -12,7 +12,9 @@
 #include <cstdio>
 #include <iostream>
 
-Game::Game(const WindowPlan& plan) : window(plan) {}
+Game::Game(const WindowPlan& plan) : window(plan) {
+    pictures.noteTextsIn(&drawn);
+}
 
 bool Game::init() {
     input.endAtOnceOnSessionEnd();
@@ -81,7 +83,8 @@ namespace {
 WindowPlan planFor(const WindowRequest& request, const RememberedWindow& remembered) {
     WindowPlan plan;
     plan.scale = request.scale;
-    if (remembered.hasSize())
+    // A side the file does not give is the first run's.
+    if (remembered.width > 0 || remembered.height > 0)
         plan.size = WindowSize{remembered.width, remembered.height};
     plan.fullScreen = request.fullScreen.value_or(!request.scale && remembered.fullScreen);
     return plan;
@@ -90,7 +93,8 @@ WindowPlan planFor(const WindowRequest& request, const RememberedWindow& remembe
 } // namespace
 
 int runGame(const WindowRequest& request) {
-    const RememberedWindow remembered = Settings::read(std::cerr);
+    Settings settings;
+    const RememberedWindow remembered = settings.read(std::cerr);
     Game teste(planFor(request, remembered));
     teste.snake.marked = request.marks.value_or(remembered.marks);
     if (!teste.startScreen())
@@ -98,9 +102,7 @@ int runGame(const WindowRequest& request) {
     if (const std::optional<WindowState>& shown = teste.windowAtEnd()) {
         const RememberedWindow now{shown->fullScreen, shown->windowed.width, shown->windowed.height,
                                    teste.snake.marked};
-        // An unchanged file is left alone.
-        if (now != remembered)
-            Settings::write(now, std::cerr);
+        settings.write(now, std::cerr);
     }
     pauseConsole();
     return 0;

@@ -169,6 +169,8 @@ void Input::closeQueue() {
 
 void Input::stopListeningForSessionEnd() {
     stopWatchingSessionSignals();
+    // With no game to tell, a signal ends the program at once again, as before the game listened.
+    endAtOnceOnSessionSignals();
     if (!hearingSessionEnd)
         return;
     al_destroy_user_event_source(&sessionEnd);

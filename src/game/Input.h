@@ -46,8 +46,8 @@ class Input {
     void closeQueue();
     // Destroys the source the pads' nodes' news came through, once they are watched no more.
     void stopListeningToPadNodes();
-    // Stops the session's signals reaching the queue, before the source they come through goes,
-    // and ends the watcher of endAtOnceOnSessionEnd if it still runs.
+    // Stops the session's signals reaching the queue, before the source they come through goes;
+    // from then on they end the program at once again.
     void stopListeningForSessionEnd();
 
   private:

@@ -22,12 +22,12 @@ class RememberedWindowTest : public GameFixture {
         std::filesystem::create_directories(settingsFile().parent_path());
         std::ofstream(settingsFile(), std::ios::binary) << text;
     }
-    // What the settings file says now; the defaults when it is missing or damaged.
+    // What the settings file says now; the defaults when it is missing.
     RememberedWindow remembered() const {
         std::ifstream in(settingsFile(), std::ios::binary);
         const std::string text{std::istreambuf_iterator<char>(in),
                                std::istreambuf_iterator<char>()};
-        return Settings::parse(text).value_or(RememberedWindow{});
+        return SettingsText::parse(text);
     }
     // Runs the program with `request`, its window closed on the start screen.
     int runWith(const WindowRequest& request) {
@@ -232,14 +232,53 @@ TEST_F(RememberedWindowTest, everyWayOfEndingRemembersAndAnUnchangedFileIsLeftAl
     EXPECT_EQ(after.st_ino, before.st_ino) << "the same window: the file is not written again";
 }
 
-TEST_F(RememberedWindowTest, aDamagedFileGivesTheDefaultsOneLineAndIsMendedAtTheEnd) {
-    writeSettings("width = -5\nheight = 400\n");
+TEST_F(RememberedWindowTest, aBadLineCostsOneLineItsSideIsTheFirstRunsAndItIsMendedInPlace) {
+    writeSettings("# my window\nwidth = abc # was 800\nheight = 400\n");
     standin::setDesktopScale(2);
     EXPECT_EQ(runWith({}), 0);
-    EXPECT_EQ(created(), "al_create_display 720 800");
+    EXPECT_EQ(created(), "al_create_display 720 400");
     EXPECT_EQ(std::count(errors.begin(), errors.end(), '\n'), 1) << errors;
-    EXPECT_NE(errors.find("damaged"), std::string::npos) << errors;
-    EXPECT_EQ(remembered(), (RememberedWindow{false, 720, 800}));
+    EXPECT_NE(errors.find("line 2 of the settings"), std::string::npos) << errors;
+    std::ifstream in(settingsFile(), std::ios::binary);
+    const std::string text{std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
+    EXPECT_EQ(text, "# my window\nwidth = 720 # was 800\nheight = 400\n");
+}
+
+TEST_F(RememberedWindowTest, aSizeTooLargeForTheFileIsSavedAsTheLargestAndReadBackWithoutAWord) {
+    const std::pair<int, int> sizes[] = {{20000, 20000}, {32767, 1}, {16385, 400}};
+    for (const auto& [width, height] : sizes) {
+        SCOPED_TRACE(std::to_string(width) + "x" + std::to_string(height));
+        standin::reset();
+        std::filesystem::remove_all(workDir / "config");
+        standin::resize(width, height);
+        EXPECT_EQ(runWith({}), 0);
+        EXPECT_EQ(errors, "");
+        standin::reset();
+        standin::setMonitor(20000, 20000);
+        EXPECT_EQ(runWith({}), 0);
+        EXPECT_EQ(errors, "") << "read back as written";
+        EXPECT_EQ(created(), "al_create_display " + std::to_string(std::min(width, 16384)) + " " +
+                                 std::to_string(std::max(std::min(height, 16384), 400)));
+    }
+}
+
+TEST_F(RememberedWindowTest, aFileThatSaysTheSameInOtherWordsIsLeftAsItIs) {
+    const std::string words = "fullscreen = Off ; as a window\nwidth=900.0\nHeight = 900";
+    writeSettings(words);
+    standin::resize(900, 900);
+    EXPECT_EQ(runWith({}), 0);
+    EXPECT_EQ(errors, "");
+    std::ifstream in(settingsFile(), std::ios::binary);
+    EXPECT_EQ(std::string(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()),
+              words);
+}
+
+TEST_F(RememberedWindowTest, aFolderInTheFilesPlaceCostsOneLineNotTwo) {
+    std::filesystem::create_directories(settingsFile());
+    standin::resize(900, 900);
+    EXPECT_EQ(runWith({}), 0);
+    EXPECT_EQ(std::count(errors.begin(), errors.end(), '\n'), 1) << errors;
+    EXPECT_TRUE(std::filesystem::is_directory(settingsFile()));
 }
 
 TEST_F(RememberedWindowTest, aFolderThatCannotBeMadeCostsOneLineAndTheGamePlaysOn) {

@@ -55,6 +55,9 @@ class GameWindow {
     void focusBack();
     // Minimises the game's window, as its title bar's button does.
     void minimise();
+    // Asks the window manager to show the game's window full screen, or no longer, as a
+    // desktop's own full-screen key does.
+    void setFullScreen(bool fullScreen);
     // Sets the desktop's X resources (RESOURCE_MANAGER on the root window), as xrdb does.
     void setResources(const std::string& text);
     // From now on hears what windows ask the window manager for; before the game starts, so that
