@@ -14,6 +14,8 @@ namespace {
 // The types of the events that a session signal and a continue after a stop put in the queue.
 constexpr ALLEGRO_EVENT_TYPE sessionEndEvent = ALLEGRO_GET_EVENT_TYPE('M', 'r', 'v', 'n');
 constexpr ALLEGRO_EVENT_TYPE continuedEvent = ALLEGRO_GET_EVENT_TYPE('M', 'r', 'v', 'c');
+// The type of the event that a pad's node going away puts in the queue.
+constexpr ALLEGRO_EVENT_TYPE padNodeGoneEvent = ALLEGRO_GET_EVENT_TYPE('M', 'r', 'v', 'p');
 
 } // namespace
 
@@ -48,8 +50,21 @@ void Input::listenToDevices() {
         al_register_event_source(windowQueue, window.eventSource());
     if (haveMouse)
         al_register_event_source(queue, al_get_mouse_event_source());
-    if (pads.installed())
+    if (pads.installed()) {
         al_register_event_source(queue, pads.eventSource());
+        listenToPadNodes();
+    }
+}
+
+void Input::listenToPadNodes() {
+    al_init_user_event_source(&padNodes);
+    hearingPadNodes = true;
+    al_register_event_source(queue, &padNodes);
+    pads.watchNodes([this] {
+        ALLEGRO_EVENT gone{};
+        gone.user.type = padNodeGoneEvent;
+        al_emit_user_event(&padNodes, &gone, nullptr);
+    });
 }
 
 void Input::listenForSessionEnd() {
@@ -84,6 +99,11 @@ InputEvent Input::wait() {
     // and its next press would come only as a repeat: the first arrow after coming back lost.
     if (event.type == ALLEGRO_EVENT_DISPLAY_SWITCH_IN && haveKeyboard)
         al_clear_keyboard_state(event.display.source);
+    if (event.type == padNodeGoneEvent) {
+        InputEvent meaning = pads.nodeGone();
+        meaning.time = event.any.timestamp;
+        return meaning;
+    }
     if (!Pads::sends(event.type))
         return meaningOf(event);
     InputEvent meaning = pads.meaningOf(event);
@@ -163,6 +183,9 @@ bool Input::isStale(const ALLEGRO_TIMER_EVENT& tick) const {
 }
 
 void Input::closeQueue() {
+    // Nothing would hear the pads' nodes any more; the watch's thread ends before its source.
+    if (hearingPadNodes)
+        pads.stopWatchingNodes();
     if (queue) {
         al_destroy_event_queue(queue);
         queue = nullptr;
@@ -175,8 +198,18 @@ void Input::closeQueue() {
 
 void Input::stopListeningForSessionEnd() {
     stopWatchingSessionSignals();
+    // With no game to tell, a signal ends the program at once again, as before the game listened.
+    endAtOnceOnSessionSignals();
     if (!hearingSessionEnd)
         return;
     al_destroy_user_event_source(&sessionEnd);
     hearingSessionEnd = false;
+}
+
+void Input::stopListeningToPadNodes() {
+    if (!hearingPadNodes)
+        return;
+    pads.stopWatchingNodes();
+    al_destroy_user_event_source(&padNodes);
+    hearingPadNodes = false;
 }

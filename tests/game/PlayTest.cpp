@@ -3,10 +3,12 @@
 
 #include "GameFixture.h"
 #include "Round.h"
+#include "StandinDisplay.h"
 
 #include <algorithm>
 #include <cstdint>
 #include <cstring>
+#include <functional>
 
 using standin::describe;
 
@@ -306,4 +308,35 @@ TEST_F(Play, aGameLeftWhilePausedDoesNotLeaveTheNextOnePaused) {
 
     EXPECT_EQ(standin::callsNamed("al_stop_timer").size(), 2u);
     EXPECT_EQ(countInLog(bitmapAt("pause.png", 0, 0)), 2);
+}
+
+TEST_F(Play, aTickMadeBeforeAPauseIsNotPlayedUnderThePausePicture) {
+    // The tick waits in the queue behind what paused the game, and is taken after the timer
+    // stopped: playing it would draw a frame over the pause picture and move the snake.
+    const std::function<void()> pauses[] = {
+        [] { standin::keyDown(ALLEGRO_KEY_SPACE); },
+        [] { standin::keyDown(ALLEGRO_KEY_F1); },
+        [] { standin::focusOut(); },
+        [] { standin::continued(); },
+    };
+    for (const std::function<void()>& pauseNow : pauses) {
+        SCOPED_TRACE(&pauseNow - pauses);
+        standin::reset();
+        startGameAt(10);
+        standin::ticks(1);
+        pauseNow();
+        standin::tickMadeMeanwhile();
+        standin::keyDown(ALLEGRO_KEY_UP);
+        standin::ticks(1);
+        runProgram();
+
+        EXPECT_TRUE(standin::dropped().empty()) << "the tick made meanwhile was not served";
+        EXPECT_EQ(countInLog("wait tick"), 3);
+        const std::vector<standin::Frame> frames = gameFrames();
+        ASSERT_EQ(frames.size(), 2u);
+        EXPECT_EQ(headIn(frames[1]), (Cell{170, 180})) << "moved while paused";
+        const std::vector<standin::Frame> shown = standin::frames();
+        ASSERT_GE(shown.size(), 3u);
+        EXPECT_EQ(describe(shown[2]).back(), bitmapAt("pause.png", 0, 0));
+    }
 }

@@ -57,6 +57,8 @@ void reset() {
     watcher = nullptr;
     detail::continueWatcher() = nullptr;
     detail::displayLostHandler() = nullptr;
+    detail::windowWatched() = false;
+    detail::padNodeWatcher() = nullptr;
     detail::resetObjects();
     detail::resetScript();
     detail::resetDisplaySettings();
@@ -189,6 +191,16 @@ std::function<void()>& continueWatcher() {
 void (*&displayLostHandler())() {
     static void (*lastWords)() = nullptr;
     return lastWords;
+}
+
+std::function<void()>& padNodeWatcher() {
+    static std::function<void()> watcher;
+    return watcher;
+}
+
+bool& windowWatched() {
+    static bool watched = false;
+    return watched;
 }
 
 } // namespace detail

@@ -83,6 +83,10 @@ void ticks(int count = 1);
 void burst(int count, double stopped);
 // `count` ticks made on time but taken from the queue `waited` seconds later.
 void lateTicks(int count, double waited);
+// A tick the timer made while the program handled the event before it, so that it waits in the
+// queue behind that event: it is served when the timer ran as that event was taken, even if the
+// program stopped the timer meanwhile (stopping a timer takes back none of what it queued).
+void tickMadeMeanwhile();
 // The process continued after a stop (SIGCONT): the game's watcher, if one is watching, is told
 // there as its thread would be, and what it emits is served next.
 void continued();

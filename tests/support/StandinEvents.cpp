@@ -2,6 +2,7 @@
 // al_wait_for_event, and the waits that pass no time at all.
 
 #include "StandinDisplay.h"
+#include "StandinPads.h"
 #include "StandinState.h"
 
 #include <algorithm>
@@ -25,6 +26,7 @@ enum class Kind {
     close,
     signal,
     continued,
+    padNode,
     action,
     expose,
     resize,
@@ -42,6 +44,7 @@ struct Scripted {
     int inBurst = 0;
     double stopped = 0;
     double waited = 0;              // how long a tick waits in the queue before it is taken
+    bool madeMeanwhile = false;     // a tick made while the event before it was handled
     std::function<void()> action{}; // what the test does at this point of the script
     standin::detail::PadEvent padEvent = nullptr; // a pad's event, served by the pads' stand-in
     std::string text = {};                        // a pad event's description
@@ -67,6 +70,9 @@ std::deque<Emitted> emitted;
 // Set while a scripted signal or continue runs the watcher, so that what it emits is told as
 // that.
 std::string delivering;
+
+// Whether the current timer ran when the latest event was taken from the queue.
+bool timerRanAtLastEvent = false;
 
 // A window that is still waiting after this many closes past the script's end is stuck.
 const int closeLimit = 100;
@@ -94,6 +100,8 @@ std::string describe(const Scripted& event) {
         return "signal";
     case Kind::continued:
         return "continued";
+    case Kind::padNode:
+        return "pad node gone";
     case Kind::action:
         return "action";
     case Kind::expose:
@@ -122,7 +130,8 @@ const ALLEGRO_EVENT_SOURCE* sourceOf(const Scripted& event) {
         return standin::detail::mouseSource();
     case Kind::tick: {
         ALLEGRO_TIMER* timer = standin::detail::currentTimer();
-        return timer && timer->running ? &timer->source : nullptr;
+        const bool ran = event.madeMeanwhile ? timerRanAtLastEvent : timer && timer->running;
+        return timer && ran ? &timer->source : nullptr;
     }
     case Kind::close:
     case Kind::expose:
@@ -134,6 +143,7 @@ const ALLEGRO_EVENT_SOURCE* sourceOf(const Scripted& event) {
     }
     case Kind::signal:
     case Kind::continued:
+    case Kind::padNode:
     case Kind::action:
     case Kind::pad:
         break;
@@ -187,6 +197,7 @@ void fill(const Scripted& event, const ALLEGRO_EVENT_SOURCE* source, ALLEGRO_EVE
         break;
     case Kind::signal:
     case Kind::continued:
+    case Kind::padNode:
     case Kind::action:
     case Kind::pad:
         break;
@@ -295,8 +306,18 @@ void lateTicks(int count, double waited) {
     }
 }
 
+void tickMadeMeanwhile() {
+    Scripted tick{Kind::tick};
+    tick.madeMeanwhile = true;
+    push(tick);
+}
+
 void continued() {
     add(Kind::continued);
+}
+
+void padNodeGone() {
+    add(Kind::padNode);
 }
 
 void meanwhile(std::function<void()> action) {
@@ -338,6 +359,7 @@ void resetScript() {
     emitted.clear();
     delivering.clear();
     clockWaited = 0;
+    timerRanAtLastEvent = false;
 }
 } // namespace detail
 
@@ -409,23 +431,24 @@ static bool serveEmitted(const ALLEGRO_EVENT_QUEUE* queue, ALLEGRO_EVENT* ret_ev
     return false;
 }
 
-// A session signal or a continue: the watcher, if one watches, is called as its thread would
-// call it.
-static void deliverSignal(Kind kind) {
-    std::function<void()>& watcher = kind == Kind::signal ? standin::detail::sessionWatcher()
-                                                          : standin::detail::continueWatcher();
+// A session signal, a continue or a pad's node gone: the watcher, if one watches, is called as
+// its thread would call it.
+static void deliverSignal(const Scripted& event) {
+    std::function<void()>& watcher = event.kind == Kind::signal ? standin::detail::sessionWatcher()
+                                     : event.kind == Kind::continued
+                                         ? standin::detail::continueWatcher()
+                                         : standin::detail::padNodeWatcher();
     if (!watcher) {
-        droppedEvents.push_back(kind == Kind::signal ? "signal" : "continued");
+        droppedEvents.push_back(describe(event));
         return;
     }
-    delivering = kind == Kind::signal ? "signal" : "continued";
+    delivering = describe(event);
     watcher();
     delivering.clear();
 }
 
-void al_wait_for_event(ALLEGRO_EVENT_QUEUE* queue, ALLEGRO_EVENT* ret_event) {
-    if (!queue || !queue->live)
-        misuse("al_wait_for_event given a null or destroyed queue");
+// Takes the next event for al_wait_for_event.
+static void takeNextEvent(ALLEGRO_EVENT_QUEUE* queue, ALLEGRO_EVENT* ret_event) {
     if (servePending(queue, ret_event, "al_wait_for_event"))
         return;
     for (;;) {
@@ -439,8 +462,9 @@ void al_wait_for_event(ALLEGRO_EVENT_QUEUE* queue, ALLEGRO_EVENT* ret_event) {
         }
         const Scripted next = script.front();
         script.pop_front();
-        if (next.kind == Kind::signal || next.kind == Kind::continued) {
-            deliverSignal(next.kind);
+        if (next.kind == Kind::signal || next.kind == Kind::continued ||
+            next.kind == Kind::padNode) {
+            deliverSignal(next);
             continue;
         }
         if (next.kind == Kind::action) {
@@ -468,6 +492,14 @@ void al_wait_for_event(ALLEGRO_EVENT_QUEUE* queue, ALLEGRO_EVENT* ret_event) {
         copyToOthers(queue, *ret_event, describe(next));
         return;
     }
+}
+
+void al_wait_for_event(ALLEGRO_EVENT_QUEUE* queue, ALLEGRO_EVENT* ret_event) {
+    if (!queue || !queue->live)
+        misuse("al_wait_for_event given a null or destroyed queue");
+    takeNextEvent(queue, ret_event);
+    const ALLEGRO_TIMER* timer = standin::detail::currentTimer();
+    timerRanAtLastEvent = timer && timer->running;
 }
 
 // Whether a scripted event is one of the window's own.

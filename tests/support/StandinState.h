@@ -81,6 +81,11 @@ std::function<void()>& sessionWatcher();
 std::function<void()>& continueWatcher();
 // What the game gave whenDisplayLost to run should the display go; null when nothing.
 void (*&displayLostHandler())();
+// What the watch on the pads' device nodes would call on its thread, while one watches; empty
+// otherwise. Set by the desktop layer's stand-in.
+std::function<void()>& padNodeWatcher();
+// Whether the desktop layer watches the window for its destruction by another program.
+bool& windowWatched();
 
 // Every event queue created and not yet destroyed, oldest first.
 std::vector<ALLEGRO_EVENT_QUEUE*> liveQueues();
@@ -119,5 +124,7 @@ int newDisplayFlags();
 // What the desktop layer's stand-in answers.
 int desktopScale();
 std::optional<bool> shownFullScreen();
+// Whether the desktop layer's stand-in reports the copy of parts of a frame.
+bool partCopyOffered();
 
 } // namespace standin::detail
