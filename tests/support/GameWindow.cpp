@@ -54,6 +54,8 @@ GameWindow::GameWindow(const std::string& displayName) {
 }
 
 GameWindow::~GameWindow() {
+    if (requests_ != nullptr)
+        XCloseDisplay(requests_);
     XCloseDisplay(display_);
 }
 
@@ -302,9 +304,58 @@ void GameWindow::minimise() {
     XSync(display_, False);
 }
 
+void GameWindow::setFullScreen(bool fullScreen) {
+    XEvent event{};
+    event.xclient.type = ClientMessage;
+    event.xclient.window = window_;
+    event.xclient.message_type = XInternAtom(display_, "_NET_WM_STATE", False);
+    event.xclient.format = 32;
+    event.xclient.data.l[0] = fullScreen ? 1 : 0; // add or remove
+    event.xclient.data.l[1] =
+        static_cast<long>(XInternAtom(display_, "_NET_WM_STATE_FULLSCREEN", False));
+    event.xclient.data.l[3] = 1; // from an application
+    XSendEvent(display_, DefaultRootWindow(display_), False,
+               SubstructureRedirectMask | SubstructureNotifyMask, &event);
+    XSync(display_, False);
+}
+
 void GameWindow::setResources(const std::string& text) {
     XChangeProperty(display_, DefaultRootWindow(display_), XA_RESOURCE_MANAGER, XA_STRING, 8,
                     PropModeReplace, reinterpret_cast<const unsigned char*>(text.data()),
                     static_cast<int>(text.size()));
     XSync(display_, False);
+}
+
+void GameWindow::watchWindowManagerRequests() {
+    if (requests_ != nullptr)
+        return;
+    // A connection of its own, so that the events it hears pile up nowhere else.
+    requests_ = XOpenDisplay(XDisplayString(display_));
+    if (requests_ == nullptr)
+        throw std::runtime_error("cannot connect to " + std::string(XDisplayString(display_)));
+    // Requests to the window manager are sent to the root window, to whoever hears what happens
+    // to its children.
+    XSelectInput(requests_, DefaultRootWindow(requests_), SubstructureNotifyMask);
+    XSync(requests_, False);
+}
+
+bool GameWindow::waitForFullScreenRequest(std::chrono::milliseconds timeout) {
+    if (requests_ == nullptr)
+        throw std::logic_error("waitForFullScreenRequest before watchWindowManagerRequests");
+    const Atom state = XInternAtom(requests_, "_NET_WM_STATE", False);
+    const Atom fullScreen = XInternAtom(requests_, "_NET_WM_STATE_FULLSCREEN", False);
+    const auto deadline = std::chrono::steady_clock::now() + timeout;
+    while (std::chrono::steady_clock::now() < deadline) {
+        while (XPending(requests_) > 0) {
+            XEvent event{};
+            XNextEvent(requests_, &event);
+            const XClientMessageEvent& message = event.xclient;
+            if (event.type == ClientMessage && message.message_type == state &&
+                (static_cast<Atom>(message.data.l[1]) == fullScreen ||
+                 static_cast<Atom>(message.data.l[2]) == fullScreen))
+                return true;
+        }
+        std::this_thread::sleep_for(std::chrono::milliseconds(5));
+    }
+    return false;
 }
