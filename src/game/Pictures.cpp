@@ -1,6 +1,7 @@
 #include "Pictures.h"
 
 #include "Translate.h"
+#include "WindowCharset.h"
 
 #include <algorithm>
 #include <cmath>
@@ -48,6 +49,17 @@ void Pictures::load(const std::string& language) {
     win = loadInLanguage("Win", language);
     start = loadInLanguage("start", language);
     star = loadPicture("star.png");
+    loadWords();
+}
+
+void Pictures::loadWords() {
+    const WindowCharset utf8;
+    // TRANSLATORS: the status bar's word before the score, in capitals. Room: 90 pixels, about
+    // 15 capitals, before the best score.
+    score = C_("status bar", "SCORE");
+    // TRANSLATORS: the status bar's word before the best score, in capitals. Room: 100
+    // pixels, about 16 capitals, before the clock.
+    record = C_("status bar", "RECORD");
 }
 
 void Pictures::loadFont() {

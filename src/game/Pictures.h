@@ -32,6 +32,9 @@ class Pictures {
 
     // Draws a picture that loaded; a missing one is skipped.
     void draw(Picture picture, float x, float y);
+    // The status bar's words in the player's language, in the font's charset.
+    const char* scoreWord() const { return score.c_str(); }
+    const char* recordWord() const { return record.c_str(); }
     // Status-bar text: the game's font, left-aligned. Skipped when the font is missing. Each
     // text drawn is noted in the frame's content, when one was given.
     template <typename... Numbers>
@@ -54,6 +57,8 @@ class Pictures {
     enum class Absent { reported, quiet };
     // Loads a picture, warning on the standard error when it is missing or damaged.
     static ALLEGRO_BITMAP* loadPicture(const char* fileName, Absent absent = Absent::reported);
+    // Looks up the status bar's words.
+    void loadWords();
     // Loads `<stem>.<language>.png`, or `<stem>.png` when there is no good translated one.
     static ALLEGRO_BITMAP* loadInLanguage(const char* stem, const std::string& language);
     ALLEGRO_BITMAP*& bitmapOf(Picture picture);
@@ -68,4 +73,6 @@ class Pictures {
     ALLEGRO_BITMAP* star = nullptr;
     ALLEGRO_FONT* font = nullptr;
     FrameContent* noting = nullptr;
+    std::string score = "SCORE"; // the status bar's words
+    std::string record = "RECORD";
 };

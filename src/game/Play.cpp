@@ -196,9 +196,7 @@ void Game::drawRecord(const Round& round) {
 }
 
 void Game::drawRecordText() {
-    // TRANSLATORS: the status bar's word before the best score, in capitals. Room: 100
-    // pixels, about 16 capitals, before the clock.
-    pictures.drawText(recordX, textY, "%s  %i", C_("status bar", "RECORD"), snake.record);
+    pictures.drawText(recordX, textY, "%s  %i", pictures.recordWord(), snake.record);
 }
 
 void Game::resetBlink(Round& round) {
@@ -248,9 +246,7 @@ void Game::drawHeadAndFood() {
 }
 
 void Game::drawScore() {
-    // TRANSLATORS: the status bar's word before the score, in capitals. Room: 90 pixels, about
-    // 15 capitals, before the best score.
-    pictures.drawText(scoreX, textY, "%s  %i", C_("status bar", "SCORE"), snake.score);
+    pictures.drawText(scoreX, textY, "%s  %i", pictures.scoreWord(), snake.score);
 }
 
 // The target colour's swatch at the right of the status bar.

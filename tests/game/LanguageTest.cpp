@@ -79,6 +79,23 @@ TEST_F(Language, theCataloguesLanguageChoosesThePicturesAndTheStatusBarsWords) {
     }
 }
 
+TEST_F(Language, theStatusBarsWordsAreUtf8WhateverCharsetTheMessagesAreIn) {
+    speak("es");
+    // As for a terminal that reads ISO-8859-1.
+    bind_textdomain_codeset("morvane", "ISO-8859-1");
+    scriptAPausedGame();
+    EXPECT_EQ(runProgram(), 0);
+    std::vector<std::string> texts;
+    for (const standin::Frame& frame : gameFrames())
+        for (const std::string& text : standin::texts(frame))
+            texts.push_back(text);
+    EXPECT_NE(std::find(texts.begin(), texts.end(),
+                        "R\xC3\x89"
+                        "CORD  0"),
+              texts.end());
+    EXPECT_STREQ(bind_textdomain_codeset("morvane", nullptr), "ISO-8859-1") << "given back";
+}
+
 TEST_F(Language, aMissingTranslatedPictureGivesTheEnglishOneSilently) {
     speak("fr");
     standin::fail("start.fr.png");
