@@ -68,13 +68,13 @@ foreach(language IN LISTS MORVANE_LANGUAGES)
     list(APPEND man_sources ${generated}/man/${language}/morvane.6.in)
     list(APPEND man_pages ${generated}/man/${language}/morvane.6)
 endforeach()
-file(GLOB man_po_files ${man_po_folder}/*.po)
+file(GLOB man_translation_files ${man_po_folder}/*.po ${man_po_folder}/*.add)
 add_custom_command(
     OUTPUT ${man_sources}
     COMMAND ${CMAKE_COMMAND} -E make_directory ${generated}/man
     COMMAND ${PO4A_PROGRAM} --quiet --no-update --force --srcdir ${PROJECT_SOURCE_DIR}
         --destdir ${generated}/man ${man_po_folder}/po4a.cfg
-    DEPENDS ${man_po_folder}/po4a.cfg ${man_po_files} ${CMAKE_CURRENT_SOURCE_DIR}/morvane.6.in
+    DEPENDS ${man_po_folder}/po4a.cfg ${man_translation_files} ${CMAKE_CURRENT_SOURCE_DIR}/morvane.6.in
     COMMENT "Translating the man page"
     VERBATIM)
 foreach(language IN LISTS MORVANE_LANGUAGES)

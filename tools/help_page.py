@@ -11,7 +11,7 @@ LANGUAGES = [
     ("en", "en", "Morvane: how to play"),
     ("de", "de", "Morvane: so wird gespielt"),
     ("es", "es", "Morvane: cómo se juega"),
-    ("fr", "fr", "Morvane : comment jouer"),
+    ("fr", "fr", "Morvane&nbsp;: comment jouer"),
     ("pt_BR", "pt-BR", "Morvane: como jogar"),
 ]
 

@@ -81,7 +81,7 @@ def drawText(image, x, y, text, colour, scale=1, shadow=None):
         for row, cells in enumerate(glyphs.picture(char)):
             for col, ink in enumerate(cells):
                 if ink:
-                    left, top = x + col * scale, y + row * scale
+                    left, top = x + col * scale, y + (row - glyphs.ROWS_OVER) * scale
                     draw.rectangle([left, top, left + scale - 1, top + scale - 1], fill=colour)
         x += glyphs.advance(char) * scale
 

@@ -17,8 +17,9 @@ FAMILY = "TPBAFK"
 STYLE = "Regular"
 UNITS_PER_EM = 1200
 UNIT = 100  # font units per pixel at size 12
-ASCENT = 10 * UNIT  # text drawn at y puts its baseline at y + 10
-DESCENT = 2 * UNIT
+# Text drawn at y puts its baseline at y + 10: room for the capitals and their accents.
+ASCENT = (glyphs.ROWS_OVER + glyphs.ROWS_ABOVE) * UNIT
+DESCENT = glyphs.ROWS_BELOW * UNIT
 # Fixed dates keep the file the same from one build to the next.
 FIXED_DATE = timestampFromString("Thu Jan  1 00:00:00 2026")
 VERSION = "1.000"
@@ -57,8 +58,10 @@ def drawBoxes(pen, rects):
     """Draws each rectangle as a clockwise contour (TrueType's filled direction)."""
     for left, top, right, bottom in rects:
         x0, x1 = left * UNIT, right * UNIT
-        y0 = (glyphs.ROWS_ABOVE - bottom) * UNIT
-        y1 = (glyphs.ROWS_ABOVE - top) * UNIT
+        # Picture rows count from the top of the accents; the baseline is below the capitals.
+        baseline = glyphs.ROWS_OVER + glyphs.ROWS_ABOVE
+        y0 = (baseline - bottom) * UNIT
+        y1 = (baseline - top) * UNIT
         pen.moveTo((x0, y0))
         pen.lineTo((x0, y1))
         pen.lineTo((x1, y1))
@@ -72,13 +75,13 @@ def glyphName(char):
 
 def notdefBoxes():
     """A hollow box for characters the font does not have."""
-    w, h = 5, glyphs.ROWS_ABOVE
-    return [(0, 0, w, 1), (0, h - 1, w, h), (0, 1, 1, h - 1), (w - 1, 1, w, h - 1)]
+    w, top, h = 5, glyphs.ROWS_OVER, glyphs.ROWS_OVER + glyphs.ROWS_ABOVE
+    return [(0, top, w, top + 1), (0, h - 1, w, h), (0, top + 1, 1, h - 1), (w - 1, top + 1, w, h - 1)]
 
 
 def build():
     """Returns the font as a fontTools TTFont."""
-    chars = [chr(c) for c in range(32, 127)]
+    chars = glyphs.characters()
     order = [".notdef"] + [glyphName(c) for c in chars]
     outlines = {}
     metrics = {}

@@ -12,7 +12,9 @@
 #include <cstdio>
 #include <iostream>
 
-Game::Game(const WindowPlan& plan) : window(plan) {}
+Game::Game(const WindowPlan& plan) : window(plan) {
+    pictures.noteTextsIn(&drawn);
+}
 
 bool Game::init() {
     input.endAtOnceOnSessionEnd();

@@ -101,6 +101,11 @@ class Game {
     void drawHeadAndFood();
     void drawScore();
     void drawSwatch();
+    // Notes the field as the frame drew it, cell by cell: the body front to tail, the head, the
+    // food, and whether they carry marks.
+    void noteCells();
+    // Shows the frame, its changes alone where the window can.
+    void showFrame();
     void noteFrameShown(Round& round);
 
     // Draws the screen a game shows again, from its state, changing none of it.
@@ -120,7 +125,8 @@ class Game {
     Window window;
     Input input{window};
     Pictures pictures;
-    GameTimer timer; // the latest game's
+    GameTimer timer;    // the latest game's
+    FrameContent drawn; // what the game frame being drawn shows
     std::optional<WindowState> shownAtEnd;
 };
 

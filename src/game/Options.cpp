@@ -1,5 +1,6 @@
 #include "Options.h"
 
+#include "Escaped.h"
 #include "Translate.h"
 #include "Version.h"
 #include "WholeNumber.h"
@@ -17,7 +18,7 @@ constexpr const char* helpParagraphs[] = {
     // Keep every line of this help within 80 columns.
     N_("Usage: morvane [--scale N]\n"
        "               [--fullscreen | --window]\n"
-       "       morvane --help | --version\n"),
+       "       morvane -h | --help | --version\n"),
     N_("A snake game in one window: choose a speed with the mouse, then steer the\n"
        "snake with the arrow keys for five minutes, eat to grow and score, and beat\n"
        "your record.\n"),
@@ -26,7 +27,7 @@ constexpr const char* helpParagraphs[] = {
        "                        N a whole number from 1 to 8\n"
        "  --fullscreen          open the game full screen\n"
        "  --window              open the game in a window\n"
-       "  --help                show this help and exit\n"
+       "  -h, --help            show this help and exit\n"
        "  --version             show the version and exit\n"),
     // TRANSLATORS: keep the file and folder names and XDG_CONFIG_HOME as they are.
     N_("Without --scale, --fullscreen or --window the game opens as it last ended: full\n"
@@ -72,48 +73,6 @@ int answer(std::ostream& out, std::ostream& err, std::string_view text) {
     return 1;
 }
 
-// The length of the UTF-8 character that starts at `at`, or 0 when the bytes there are not one.
-std::size_t characterLength(std::string_view text, std::size_t at) {
-    const auto lead = static_cast<unsigned char>(text[at]);
-    const std::size_t length = lead < 0x80                    ? 1
-                               : lead >= 0xC2 && lead <= 0xDF ? 2
-                               : lead >= 0xE0 && lead <= 0xEF ? 3
-                               : lead >= 0xF0 && lead <= 0xF4 ? 4
-                                                              : 0;
-    if (at + length > text.size())
-        return 0;
-    for (std::size_t k = 1; k < length; ++k)
-        if ((static_cast<unsigned char>(text[at + k]) & 0xC0) != 0x80)
-            return 0;
-    return length;
-}
-
-// `text` as it may be shown on a terminal: a control character (below a space, DEL, U+0080 to
-// U+009F), a byte that is not UTF-8 and a backslash are written as escapes, so that an argument
-// cannot move the cursor, change colours or pass for another.
-std::string shown(std::string_view text) {
-    std::string out;
-    for (std::size_t i = 0; i < text.size();) {
-        const auto byte = static_cast<unsigned char>(text[i]);
-        std::size_t length = characterLength(text, i);
-        const bool control =
-            byte < 0x20 || byte == 0x7F ||
-            (byte == 0xC2 && length == 2 && static_cast<unsigned char>(text[i + 1]) < 0xA0);
-        if (byte == '\\') {
-            out += "\\\\";
-        } else if (length == 0 || control) {
-            char escape[5];
-            std::snprintf(escape, sizeof escape, "\\x%02X", byte);
-            out += escape;
-            length = 1;
-        } else {
-            out.append(text.substr(i, length));
-        }
-        i += length;
-    }
-    return out;
-}
-
 int refuse(std::ostream& err, const std::string& why) {
     err << "morvane: " << why << "\n" << _("Try 'morvane --help' for more information.") << "\n";
     return Options::badUsage;
@@ -127,12 +86,12 @@ std::optional<int> Options::parse(int argc, const char* const* argv, std::ostrea
         std::string argument = argv[i];
         std::string name = argument.substr(0, argument.find('='));
         bool hasValue = name.size() < argument.size();
-        if (argument == "--help")
+        if (argument == "--help" || argument == "-h")
             return answer(out, err, helpText());
         if (argument == "--version")
             // TRANSLATORS: the answer to --version; the program's name stays as it is.
             return answer(out, err, formatted(_("morvane %s\n"), gameVersion));
-        if (name == "--help" || name == "--version" || name == "--fullscreen" ||
+        if (name == "--help" || name == "-h" || name == "--version" || name == "--fullscreen" ||
             name == "--window" || name == "--marks" || name == "--no-marks") {
             if (hasValue)
                 return refuse(err, formatted(_("option '%s' takes no value"), name.c_str()));
@@ -157,14 +116,14 @@ std::optional<int> Options::parse(int argc, const char* const* argv, std::ostrea
                 return refuse(err,
                               formatted(_("option '--scale' takes a whole number from 1 to %d, "
                                           "not '%s'"),
-                                        largestScale, shown(value).c_str()));
+                                        largestScale, escaped(value).c_str()));
             scale = *chosen;
             scaleGiven = true;
         } else if (argument.size() > 1 && argument.front() == '-') {
-            return refuse(err, formatted(_("unknown option '%s'"), shown(argument).c_str()));
+            return refuse(err, formatted(_("unknown option '%s'"), escaped(argument).c_str()));
         } else {
             return refuse(err, formatted(_("unexpected argument '%s'; the game takes none"),
-                                         shown(argument).c_str()));
+                                         escaped(argument).c_str()));
         }
     }
     return std::nullopt;

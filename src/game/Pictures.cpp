@@ -2,6 +2,8 @@
 
 #include "Translate.h"
 
+#include <algorithm>
+#include <cmath>
 #include <cstdio>
 
 namespace {
@@ -93,6 +95,20 @@ ALLEGRO_BITMAP*& Pictures::bitmapOf(Picture picture) {
 void Pictures::draw(Picture picture, float x, float y) {
     if (ALLEGRO_BITMAP* bitmap = bitmapOf(picture))
         al_draw_bitmap(bitmap, x, y, 0);
+}
+
+void Pictures::noteText(float x, float y, const char* text) {
+    if (!noting)
+        return;
+    int left, top, width, height;
+    al_get_text_dimensions(font, text, &left, &top, &width, &height);
+    // A pixel more on each side of the glyphs, and the status bar's whole height: both are
+    // cheap, and a glyph's edge is never left behind.
+    const int fromX = static_cast<int>(std::floor(x)) + left - 1;
+    const int fromY = static_cast<int>(std::floor(y)) + top - 1;
+    noting->add({fromX, std::min(fromY, 0), fromX + width + 2,
+                 std::max(fromY + height + 2, board::statusBarHeight)},
+                text);
 }
 
 void Pictures::release() {

@@ -1,10 +1,13 @@
 #pragma once
 
 #include "Board.h"
+#include "FrameContent.h"
 #include "MapColor.h"
 
 #include <allegro5/allegro.h>
 #include <allegro5/allegro_font.h>
+
+#include <cstdio>
 
 // The game's pictures and the status bar's font: loaded by what their absence means (the game
 // plays on without any of them; a missing one is skipped where it would be drawn), drawn when
@@ -27,12 +30,19 @@ class Pictures {
 
     // Draws a picture that loaded; a missing one is skipped.
     void draw(Picture picture, float x, float y);
-    // Status-bar text: the game's font, left-aligned. Skipped when the font is missing.
+    // Status-bar text: the game's font, left-aligned. Skipped when the font is missing. Each
+    // text drawn is noted in the frame's content, when one was given.
     template <typename... Numbers>
     void drawText(float x, float y, const char* format, Numbers... numbers) {
-        if (font)
-            al_draw_textf(font, mapColor(colors::text), x, y, 0, format, numbers...);
+        if (!font)
+            return;
+        char text[128];
+        std::snprintf(text, sizeof text, format, numbers...);
+        al_draw_textf(font, mapColor(colors::text), x, y, 0, "%s", text);
+        noteText(x, y, text);
     }
+    // Where the texts drawn are noted, from now on.
+    void noteTextsIn(FrameContent* content) { noting = content; }
 
     // Destroys everything that loaded: the icon, the pictures, then the font.
     void release();
@@ -41,6 +51,8 @@ class Pictures {
     // Loads a picture, warning on the standard error when it is missing or damaged.
     static ALLEGRO_BITMAP* loadPicture(const char* fileName);
     ALLEGRO_BITMAP*& bitmapOf(Picture picture);
+    // Notes a text drawn at (`x`, `y`) in the status bar, in a box round its glyphs.
+    void noteText(float x, float y, const char* text);
 
     ALLEGRO_BITMAP* icon = nullptr;
     ALLEGRO_BITMAP* pause = nullptr;
@@ -49,4 +61,5 @@ class Pictures {
     ALLEGRO_BITMAP* start = nullptr;
     ALLEGRO_BITMAP* star = nullptr;
     ALLEGRO_FONT* font = nullptr;
+    FrameContent* noting = nullptr;
 };

@@ -146,9 +146,22 @@ bool Game::tick(Round& round) {
     drawHeadAndFood();
     drawScore();
     drawSwatch();
-    window.flip();
+    showFrame();
     noteFrameShown(round);
     return true;
+}
+
+void Game::noteCells() {
+    // Marks are drawn from the colour alone, so the colours and whether marks are on say it all.
+    drawn.setCellLook(snake.marked ? 1 : 0);
+    snake.body.forEach([this](const Node& segment) { drawn.paint(segment); });
+    drawn.paint(snake.head);
+    drawn.paint(snake.food);
+}
+
+void Game::showFrame() {
+    noteCells();
+    window.showFrame(drawn);
 }
 
 // The window now shows this tick's frame, and the pause picture no longer.
@@ -159,6 +172,7 @@ void Game::noteFrameShown(Round& round) {
 
 // Clears the field and paints the status bar across the top.
 void Game::drawBackground() {
+    drawn.clear();
     al_clear_to_color(mapColor(colors::field));
     al_draw_filled_rectangle(0, 0, board::width, board::statusBarHeight,
                              mapColor(colors::statusBar));
@@ -233,6 +247,10 @@ void Game::drawSwatch() {
     // The mark as the target's segments carry it, centred in the larger square.
     if (snake.marked)
         marks::draw(snake.targetColor, swatch.left + swatchMarkInset, swatch.top + swatchMarkInset);
+    const Color& colour = snake.targetColor;
+    const char what[] = {static_cast<char>(colour.red), static_cast<char>(colour.green),
+                         static_cast<char>(colour.blue), static_cast<char>(snake.marked)};
+    drawn.add({swatch.left, swatch.top, swatch.right, swatch.bottom}, {what, sizeof what});
 }
 
 void Game::quit() {

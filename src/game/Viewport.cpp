@@ -55,3 +55,14 @@ std::array<WindowBox, 4> Viewport::borders() const {
         {offsetX_, bottom, right, windowHeight_},
     }};
 }
+
+WindowBox Viewport::toWindow(const GameBox& box) const {
+    // Nothing is drawn beyond the game: its part of the window is the clipping.
+    const int scale = static_cast<int>(scale_);
+    const int left = std::clamp(box.left, 0, board::width);
+    const int top = std::clamp(box.top, 0, board::height);
+    const int right = std::clamp(box.right, 0, board::width);
+    const int bottom = std::clamp(box.bottom, 0, board::height);
+    return {offsetX_ + left * scale, offsetY_ + top * scale, offsetX_ + right * scale,
+            offsetY_ + bottom * scale};
+}

@@ -10,6 +10,16 @@ struct GamePoint {
     int x, y;
 };
 
+// A rectangle of game pixels, right and bottom edges excluded.
+struct GameBox {
+    int left, top, right, bottom;
+
+    bool operator==(const GameBox& other) const {
+        return left == other.left && top == other.top && right == other.right &&
+               bottom == other.bottom;
+    }
+};
+
 // A rectangle of window pixels, right and bottom edges excluded, as a filled rectangle is drawn.
 struct WindowBox {
     int left, top, right, bottom;
@@ -43,6 +53,10 @@ class Viewport {
     bool hasBorders() const;
     // The game pixel under a window pixel; nothing on the black border around the game.
     std::optional<GamePoint> toGame(int x, int y) const;
+    // True when every game pixel is a whole block of window pixels: not shrunk.
+    bool isWholeScale() const { return scale_ >= 1; }
+    // The window pixels a box of game pixels covers, at a whole scale.
+    WindowBox toWindow(const GameBox& box) const;
     // The black strips around the game, left, right, top and bottom; some may be empty.
     std::array<WindowBox, 4> borders() const;
 

@@ -5,6 +5,8 @@
 #include "MapColor.h"
 #include "NativeWindow.h"
 
+#include "PartCopy.h"
+#include "WholeNumber.h"
 #include "XDesktop.h"
 
 #include "Translate.h"
@@ -13,15 +15,20 @@
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
+#include <limits>
 
 namespace {
 
-// The screen that DISPLAY names ("host:0.1" names screen 1), 0 when it names none.
-int screenInDisplayName() {
+// The screen that DISPLAY names ("host:0.1" names screen 1), 0 when it names none, and nothing
+// when what follows the dot is not a whole number a screen can have: Xlib would take "-1" or
+// a number too large for it as a screen and crash the library later.
+std::optional<int> screenInDisplayName() {
     const char* name = std::getenv("DISPLAY");
     const char* colon = name ? std::strrchr(name, ':') : nullptr;
     const char* dot = colon ? std::strchr(colon, '.') : nullptr;
-    return dot ? std::atoi(dot + 1) : 0;
+    if (!dot)
+        return 0;
+    return wholeNumberIn(dot + 1, 0, std::numeric_limits<int>::max());
 }
 
 } // namespace
@@ -32,13 +39,15 @@ Window::Window(const WindowPlan& plan) : plan(plan) {
 }
 
 bool Window::open() {
-    useScreenAskedFor();
+    const bool screenKnown = useScreenAskedFor();
     monitor = monitorSize();
     windowed = firstSize();
     // Resizable, and told when it needs drawing again, since the game keeps no copy of its
     // screen: uncovered or resized, the screen is drawn anew.
     al_set_new_display_flags(ALLEGRO_WINDOWED | ALLEGRO_RESIZABLE | ALLEGRO_GENERATE_EXPOSE_EVENTS);
-    display = al_create_display(windowed.width, windowed.height);
+    // A screen that cannot be is refused as a missing one is.
+    if (screenKnown)
+        display = al_create_display(windowed.width, windowed.height);
     if (!display) {
         std::fprintf(stderr, "morvane: %s\n",
                      formatted(_("cannot open the %dx%d window; is DISPLAY set?"), windowed.width,
@@ -46,6 +55,8 @@ bool Window::open() {
                          .c_str());
         return false;
     }
+    // Asked of the driver, never assumed: without it every frame is shown whole.
+    partCopy = findPartCopy();
     return true;
 }
 
@@ -78,18 +89,21 @@ void Window::goFullScreen() {
 }
 
 void Window::layOut() {
-    view.fit(al_get_display_width(display), al_get_display_height(display));
+    fitView(al_get_display_width(display), al_get_display_height(display));
     // A window of the game's own size needs nothing more: the library draws it as it is.
     if (!view.isPlain())
         useView();
 }
 
-void Window::useScreenAskedFor() {
+bool Window::useScreenAskedFor() {
     // On an X server of several screens the library knows each as an adapter of the same number,
     // but opens every window on the first unless told otherwise.
-    const int screen = screenInDisplayName();
-    if (screen > 0 && screen < al_get_num_video_adapters())
-        al_set_new_display_adapter(screen);
+    const std::optional<int> screen = screenInDisplayName();
+    if (!screen)
+        return false;
+    if (*screen > 0 && *screen < al_get_num_video_adapters())
+        al_set_new_display_adapter(*screen);
+    return true;
 }
 
 std::optional<WindowSize> Window::monitorSize() const {
@@ -142,7 +156,7 @@ void Window::acknowledgeResize() {
     al_acknowledge_resize(display);
     // The display's own size, which may be newer than the event's.
     const WindowSize now{al_get_display_width(display), al_get_display_height(display)};
-    view.fit(now.width, now.height);
+    fitView(now.width, now.height);
     // A window the size of the monitor is full screen; any other size is one to come back to.
     if (!monitor || now.width != monitor->width || now.height != monitor->height)
         windowed = now;
@@ -166,10 +180,55 @@ void Window::clipToGame() {
                               view.shownHeight());
 }
 
+void Window::fitView(int width, int height) {
+    view.fit(width, height);
+    ++layout;
+}
+
 void Window::flip() {
+    // Only before a whole frame: between frames that show their changes alone nothing is
+    // swapped, so the back buffer and the screen keep the borders.
     if (view.hasBorders())
         paintBorders();
     al_flip_display();
+    shownKnown = false;
+}
+
+void Window::showFrame(const FrameContent& drawn) {
+    if (canShowChangesOnly())
+        showChanges(drawn);
+    else
+        flip();
+    shown = drawn;
+    shownKnown = true;
+    shownLayout = layout;
+}
+
+bool Window::canShowChangesOnly() const {
+    // A shrunk game's pixels do not fall on whole blocks; a display whose size is not the
+    // layout's has been resized under it, and a copy could reach beyond the drawable.
+    return partCopy && shownKnown && shownLayout == layout && view.isWholeScale() &&
+           al_get_display_width(display) == view.windowWidth() &&
+           al_get_display_height(display) == view.windowHeight();
+}
+
+void Window::showChanges(const FrameContent& drawn) {
+    changes.clear();
+    drawn.changesSince(shown, changes);
+    parts.clear();
+    for (const GameBox& box : changes)
+        parts.add(view.toWindow(box));
+    parts.merge();
+    // Within the drawable: the layout is its size.
+    rects.clear();
+    for (const WindowBox& box : parts.boxes()) {
+        const int left = std::max(box.left, 0), top = std::max(box.top, 0);
+        const int right = std::min(box.right, view.windowWidth());
+        const int bottom = std::min(box.bottom, view.windowHeight());
+        if (right > left && bottom > top)
+            rects.push_back({left, top, right - left, bottom - top});
+    }
+    copyParts(rects.data(), static_cast<int>(rects.size()), view.windowHeight());
 }
 
 void Window::paintBorders() {

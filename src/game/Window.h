@@ -1,10 +1,14 @@
 #pragma once
 
+#include "FrameContent.h"
+#include "PartCopy.h"
+#include "ScreenParts.h"
 #include "Viewport.h"
 
 #include <allegro5/allegro.h>
 
 #include <optional>
+#include <vector>
 
 // A window's size in pixels.
 struct WindowSize {
@@ -28,8 +32,9 @@ struct WindowPlan {
 
 // The game's one window: opening it at a size that suits the screen, or full screen, laying the
 // game out in it at any size (the magnifying transform, the clipping, the black borders),
-// showing each frame, the pointer shown or hidden over it, and taking pointer positions back to
-// the game's own pixels. The only code that calls the library's display functions.
+// showing each frame (a game frame's changes alone where the driver allows), the pointer shown or
+// hidden over it, and taking pointer positions back to the game's own pixels. The only code that
+// calls the library's display functions.
 class Window {
   public:
     explicit Window(const WindowPlan& plan = {});
@@ -49,6 +54,10 @@ class Window {
     void acknowledgeResize();
     // Shows the frame drawn so far, black around the game when the window is larger.
     void flip();
+    // Shows a game frame drawn whole: only what changed since the last frame shown, when the
+    // driver can copy parts of a frame and the window is laid out as it was then; else the whole
+    // frame, as flip does. `drawn` is what the frame shows.
+    void showFrame(const FrameContent& drawn);
     // The game pixel at a window position; nothing on the border around the game.
     std::optional<GamePoint> toGame(int x, int y) const;
     // Shows or hides the mouse pointer while it is over the window.
@@ -61,8 +70,9 @@ class Window {
     void close();
 
   private:
-    // Opens the window on the screen DISPLAY names, when the X server has several.
-    void useScreenAskedFor();
+    // Opens the window on the screen DISPLAY names, when the X server has several; false when
+    // DISPLAY names a screen no server can have.
+    bool useScreenAskedFor();
     // The size the window opens at: --scale's, or the largest scale the monitor holds; else the
     // remembered size, no larger than the monitor; else the desktop's own scale as it fits.
     WindowSize firstSize() const;
@@ -81,11 +91,28 @@ class Window {
     void clipToGame();
     // Paints the window outside the game black.
     void paintBorders();
+    // Lays the game out in a window of this size; a new layout shows its next frame whole.
+    void fitView(int width, int height);
+    // Whether the screen shows the last game frame, laid out as now, so that the changes alone
+    // will make it show the next.
+    bool canShowChangesOnly() const;
+    // Copies the boxes of the back buffer that differ from the last frame shown to the screen.
+    void showChanges(const FrameContent& drawn);
 
     WindowPlan plan;
     std::optional<WindowSize> monitor; // the monitor's size, when it could be asked
     WindowSize windowed;               // the latest size that was not full screen
     bool pointerShown = true;
-    Viewport view; // where the game sits in the window
+    Viewport view;  // where the game sits in the window
+    int layout = 0; // counts the layouts the game has had, so that a frame knows it is in a new one
+    bool partCopy = false; // the driver can copy parts of the back buffer to the screen
+    FrameContent shown;    // the last game frame shown, while the screen shows it
+    bool shownKnown = false;
+    int shownLayout = -1; // the layout that frame was shown in
+    // Kept from frame to frame, to keep their room: the changed game boxes, the window's boxes
+    // they make, and the same as the drawable's rectangles.
+    std::vector<GameBox> changes;
+    ScreenParts parts;
+    std::vector<DrawableRect> rects;
     ALLEGRO_DISPLAY* display = nullptr;
 };

@@ -7,6 +7,7 @@
 
 #include <cstdio>
 #include <string>
+#include <vector>
 
 namespace {
 
@@ -63,14 +64,24 @@ int main(int argc, char** argv) {
         return 2;
     }
 
-    for (int c = 33; c < 127; ++c) {
-        const char text[2] = {static_cast<char>(c), 0};
+    // ASCII, Latin-1 Supplement, Latin Extended-A, then European quotes and dashes.
+    std::vector<int> characters;
+    for (int c = 33; c < 127; ++c)
+        characters.push_back(c);
+    for (int c = 0xA1; c < 0x180; ++c)
+        characters.push_back(c);
+    for (int c : {0x2013, 0x2014, 0x2018, 0x2019, 0x201C, 0x201D, 0x201E, 0x2026})
+        characters.push_back(c);
+    for (int c : characters) {
+        char text[5] = {};
+        al_utf8_encode(text, c);
         const Ink ink = render(font, text, 2);
-        const std::string name = std::string("'") + text + "'";
-        expect(ink.crisp, name + " has grey pixels");
-        expect(ink.bottom >= 0, name + " draws nothing");
-        // The whole line, descenders too, stays inside the 20-pixel status bar.
-        expect(ink.top >= 4 && ink.bottom < 20, name + " leaves the status bar");
+        char name[32];
+        std::snprintf(name, sizeof name, "U+%04X '%s'", c, text);
+        expect(ink.crisp, std::string(name) + " has grey pixels");
+        expect(ink.bottom >= 0, std::string(name) + " draws nothing");
+        // The whole line, accents and descenders too, stays inside the 20-pixel status bar.
+        expect(ink.top >= 4 && ink.bottom < 20, std::string(name) + " leaves the status bar");
     }
 
     struct Place {

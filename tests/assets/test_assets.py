@@ -23,6 +23,9 @@ import make_assets  # noqa: E402
 
 FONT = os.path.join(ASSETS, "TPBAFK-Regular.otf")
 PRINTABLE = [chr(c) for c in range(32, 127)]
+# What the font must hold beyond ASCII: Latin-1 Supplement, Latin Extended-A, the quotes and
+# dashes of European typography and the narrow no-break space French sets before ; : ! ?
+EUROPEAN = [chr(c) for c in range(0xA0, 0x180)] + list("«»„“”‘’…–—\u202f")
 
 # Where the game takes a click on the start screen, inclusive bounds (left, top, right, bottom).
 # Kept here rather than read from the generator, so that moving a button there fails here.
@@ -313,6 +316,53 @@ def languagesOfThePoFolder():
         return [line.strip() for line in listing if line.strip() and not line.startswith("#")]
 
 
+class FontCoverage(unittest.TestCase):
+    def test_fontconfig_lists_every_character_of_the_european_ranges(self):
+        query = shutil.which("fc-query")
+        self.assertIsNotNone(query, "fc-query is missing: scripts/test installs fontconfig")
+        listed = subprocess.run([query, "--format=%{charset}", FONT], check=True,
+                                capture_output=True, text=True).stdout
+        covered = set()
+        for span in listed.split():
+            first, _, last = span.partition("-")
+            covered.update(range(int(first, 16), int(last or first, 16) + 1))
+        for char in PRINTABLE + EUROPEAN:
+            with self.subTest(char=f"U+{ord(char):04X} {char}"):
+                self.assertIn(ord(char), covered)
+
+    def test_ascii_glyphs_keep_their_pixels_below_the_new_accent_rows(self):
+        # The accents' rows are added above every glyph, blank for ASCII: what ASCII draws on
+        # the capitals' rows and below is what it drew before they existed.
+        for char in PRINTABLE:
+            with self.subTest(char=char):
+                rows = glyphs.picture(char)
+                self.assertFalse(any(any(row) for row in rows[: glyphs.ROWS_OVER]))
+
+    def test_accented_letters_keep_their_base_and_set_the_accent_apart(self):
+        # The accent stands a blank row above the base's ink, or hangs below the baseline.
+        baseline = glyphs.ROWS_OVER + glyphs.ROWS_ABOVE
+        cases = [("É", "E"), ("Ç", "C"), ("Ã", "A"), ("Ö", "O"), ("ñ", "n"), ("ą", "a"),
+                 ("ĥ", "h"), ("ż", "z"), ("Ő", "O")]
+        for accented, base in cases:
+            with self.subTest(accented=accented):
+                rows, plain = glyphs.picture(accented), glyphs.picture(base)
+                top = next(y for y, row in enumerate(plain) if any(row))
+                added = set()
+                for y, (row, plainRow) in enumerate(zip(rows, plain)):
+                    for x, ink in enumerate(plainRow):
+                        self.assertTrue(row[x] or not ink, (x, y))
+                    if row[: len(plainRow)] != plainRow or len(row) > len(plainRow):
+                        added.add(y)
+                self.assertTrue(added)
+                self.assertTrue(all(y < top - 1 for y in added) or min(added) >= baseline)
+
+
+def drawnByFreeType():
+    # Text layout hides the soft hyphen wherever it does not break a line; Allegro draws it,
+    # and the Allegro check renders it.
+    return [char for char in glyphs.characters() if char != "\u00ad"]
+
+
 class FontThroughFreeType(unittest.TestCase):
     """The font as FreeType renders it at the game's size of 12 pixels."""
 
@@ -325,21 +375,23 @@ class FontThroughFreeType(unittest.TestCase):
         return canvas
 
     def test_every_character_is_crisp_and_matches_its_glyph_picture(self):
-        for char in PRINTABLE:
+        for char in drawnByFreeType():
             with self.subTest(char=char):
                 rendered = self.render(char)
                 self.assertLessEqual(set(rendered.getdata()), {0, 255})
-                # The picture's row 0 sits seven rows above the baseline, 10 below y.
+                # The picture's first row, the top of the accents, is the top of the line, and
+                # the capitals' row 0 sits seven rows above the baseline, 10 below y.
                 expected = Image.new("L", rendered.size, 0)
                 rows = glyphs.picture(char)
+                self.assertEqual(glyphs.ROWS_OVER + glyphs.ROWS_ABOVE, 10)
                 for y, cells in enumerate(rows):
                     for x, ink in enumerate(cells):
                         if ink:
-                            expected.putpixel((4 + x, 4 + 10 - glyphs.ROWS_ABOVE + y), 255)
+                            expected.putpixel((4 + x, 4 + y), 255)
                 self.assertEqual(rendered.tobytes(), expected.tobytes())
 
     def test_advances_match_the_glyph_table(self):
-        for char in PRINTABLE:
+        for char in drawnByFreeType():
             with self.subTest(char=char):
                 self.assertEqual(self.font.getlength(char), glyphs.advance(char))
 

@@ -143,21 +143,30 @@ TEST_F(ScaledWindow, aResizeLaysTheGameOutAtTheDisplaysOwnSizeAndDrawsTheScreenA
         << "a click on the border draws nothing and chooses nothing";
     EXPECT_EQ(gameSpeeds(), std::vector<int>{30});
 
-    // The game's frames, in the game's own pixels, with the border painted over them last: two
-    // ticks, the second drawn again after the resize, then a tick.
+    // The game's frames, in the game's own pixels: two ticks, the second drawn again after the
+    // resize, then a tick. The border is painted over a whole frame last; the second tick's
+    // frame shows its changes alone, and the border shown before stays.
     const std::vector<standin::Frame> frames = gameFrames();
     ASSERT_EQ(frames.size(), 4u);
+    const std::vector<std::string> first = describe(frames[0]);
+    ASSERT_GT(first.size(), 4u);
+    EXPECT_EQ(std::vector<std::string>(first.end() - 4, first.end()), borderClears);
     const std::vector<std::string> second = describe(frames[1]);
-    ASSERT_GT(second.size(), 4u);
     EXPECT_EQ(second[1], "rect 0 0 360 20 45 45 45");
-    EXPECT_EQ(std::vector<std::string>(second.end() - 4, second.end()), borderClears);
+    EXPECT_EQ(countOf(second, "clear 0 0 0"), 0) << "no border before a frame of changes alone";
+    const std::vector<standin::Call> shown = standin::flips();
+    // The start screen, drawn again after the first resize and once speed 30 is chosen.
+    const std::size_t startScreens = 3;
+    ASSERT_GE(shown.size(), startScreens + 4);
+    EXPECT_FALSE(standin::isPartial(shown[startScreens]));
+    EXPECT_TRUE(standin::isPartial(shown[startScreens + 1]));
 
     const std::vector<std::string> back = untilFlipAfter("wait resize 360x400");
     ASSERT_GE(back.size(), 3u);
     EXPECT_EQ(std::vector<std::string>(back.begin(), back.begin() + 3),
               (std::vector<std::string>{"al_acknowledge_resize", "al_use_transform 1 1 0 0",
                                         "al_set_clipping_rectangle 0 0 360 400"}));
-    EXPECT_EQ(describe(frames[2]), std::vector<std::string>(second.begin(), second.end() - 4));
+    EXPECT_EQ(describe(frames[2]), second) << "drawn again at the game's own size: no border";
     const std::vector<std::string> last = describe(frames[3]);
     EXPECT_EQ(std::count_if(
                   last.begin(), last.end(),

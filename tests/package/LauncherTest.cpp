@@ -340,3 +340,31 @@ TEST_F(LauncherAnswers, refusesAFolderThatIsNotThePlayersOwn) {
         EXPECT_TRUE(fs::is_empty(rootOnly));
     }
 }
+
+TEST_F(LauncherAnswers, showsAValueFromTheEnvironmentEscapedAsTheProgramShowsAnArgument) {
+    // A relative HOME, and a data home under a file, so that the folder cannot be made even by
+    // root: each message names its value with the control bytes, a byte that is not UTF-8 and
+    // the backslash escaped, on one line.
+    const std::string raw = "a\x1B[31m\nb\\c\xFF";
+    const std::string shown = "a\\x1B[31m\\x0Ab\\\\c\\xFF";
+    PlayFolder::write(folder().file(raw), "");
+    struct Case {
+        std::vector<std::pair<std::string, std::optional<std::string>>> changes;
+        std::string named;
+    };
+    const Case cases[] = {
+        {{{"HOME", raw}, {"XDG_DATA_HOME", std::nullopt}}, "(" + shown + ")"},
+        {{{"XDG_DATA_HOME", folder().file(raw).string()}},
+         folder().file(shown).string() + "/morvane ("},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.named);
+        auto changes = c.changes;
+        changes.emplace_back("DISPLAY", std::nullopt);
+        const Answer got = run(launcher(), {}, changes);
+        EXPECT_EQ(got.status, 1);
+        EXPECT_NE(got.err.find(c.named), std::string::npos) << got.err;
+        EXPECT_EQ(std::count(got.err.begin(), got.err.end(), '\n'), 1) << got.err;
+        EXPECT_EQ(got.err.find('\x1B'), std::string::npos) << got.err;
+    }
+}

@@ -69,8 +69,9 @@ TEST(Options, aBadScaleOrOptionEndsWithStatusTwoAMessageAndAHint) {
         {{"--scale"}, "'--scale' needs a value"},
         {{"--scale", "2", "--scale"}, "'--scale' needs a value"},
         {{"--sca", "2"}, "unknown option '--sca'"},
-        {{"-h"}, "unknown option '-h'"},
+        {{"-x"}, "unknown option '-x'"},
         {{"--help=yes"}, "'--help' takes no value"},
+        {{"-h=yes"}, "'-h' takes no value"},
         {{"--version=2"}, "'--version' takes no value"},
         {{"level"}, "unexpected argument 'level'"},
         {{"--bogus", "--help"}, "unknown option '--bogus'"}, // read in order: the error first
@@ -88,6 +89,9 @@ TEST(Options, aBadScaleOrOptionEndsWithStatusTwoAMessageAndAHint) {
 }
 
 TEST(Options, helpAndVersionAnswerOnTheStandardOutputAndEndWithZero) {
+    // -h is --help, as most programs take it.
+    EXPECT_EQ(parse({"-h"}).out, parse({"--help"}).out);
+    EXPECT_EQ(parse({"-h"}).status, 0);
     Outcome version = parse({"--version"});
     EXPECT_EQ(version.status, 0);
     EXPECT_EQ(version.out, "morvane " MORVANE_VERSION "\n");

@@ -125,6 +125,9 @@ class Translations(unittest.TestCase):
     """Each language's menu entry, metadata, man page and messages, as the package installs them."""
 
     HEADINGS = {"de": "BESCHREIBUNG", "es": "DESCRIPCIÓN", "fr": "DESCRIPTION", "pt_BR": "DESCRIÇÃO"}
+    # A line that starts with the punctuation ending the word before it, or a path hyphenated as
+    # if it were a word.
+    BAD_BREAK = r"(?m)^\s*[;:!?»]|[~/.][\w.]*\u2010$"
     USAGE = {"de": "Aufruf: morvane", "es": "Uso: morvane", "fr": "Utilisation\u00a0: morvane",
              "pt_BR": "Uso: morvane"}
 
@@ -162,6 +165,12 @@ class Translations(unittest.TestCase):
                     self.assertRegex(page.read(),
                                      rf'(?m)^\.TH MORVANE 6 \d{{4}}-\d\d-\d\d "morvane {re.escape(VERSION)}"',
                                      "filled in as the English page is")
+                for width in ["60", "72"]:
+                    narrower = run(["man", "--warnings", "-E", "UTF-8", "-l", path],
+                                   env=dict(os.environ, MANWIDTH=width, LC_ALL="C.UTF-8"))
+                    self.assertEqual(withoutRootNotice(narrower.stderr), "", width)
+                    for shown in [result.stdout, narrower.stdout]:
+                        self.assertNotRegex(shown, self.BAD_BREAK, width)
 
     def test_the_launcher_says_its_own_words_in_the_players_language_too(self):
         environment = {k: v for k, v in os.environ.items()

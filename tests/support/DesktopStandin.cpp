@@ -2,7 +2,8 @@
 // in the same log as the library's calls, so a test sees them in order with the drawing. The
 // session signals' watcher is kept for the event script's signals to call, and the game's last
 // words for a lost display for the script's loss to run. What the X desktop says (its scale, the
-// window's full screen) is what the test set with the stand-in's display functions.
+// window's full screen, whether the driver copies parts of a frame) is what the test set with the
+// stand-in's display functions; a copy of parts is logged as a flip of those rectangles.
 
 #include "AllegroStandin.h"
 #include "StandinState.h"
@@ -11,6 +12,7 @@
 #include "Desktop.h"
 #include "DisplayLoss.h"
 #include "HelpPage.h"
+#include "PartCopy.h"
 #include "SessionSignals.h"
 #include "XDesktop.h"
 
@@ -58,4 +60,30 @@ int desktopScale() {
 
 std::optional<bool> isShownFullScreen(unsigned long) {
     return standin::detail::shownFullScreen();
+}
+
+bool findPartCopy() {
+    return standin::detail::partCopyOffered();
+}
+
+// The real copy shows only what lies within the drawable; a rectangle beyond it would be an X
+// error, which ends the program, so the stand-in stops the test there.
+void copyParts(const DrawableRect* rects, int count, int drawableHeight) {
+    const ALLEGRO_DISPLAY* display = standin::detail::liveDisplay();
+    if (!display)
+        standin::detail::misuse("copyParts with no window");
+    if (drawableHeight != display->height)
+        standin::detail::misuse("copyParts given a height that is not the window's");
+    std::vector<double> numbers;
+    for (int i = 0; i < count; ++i) {
+        const DrawableRect& rect = rects[i];
+        if (rect.x < 0 || rect.y < 0 || rect.width <= 0 || rect.height <= 0 ||
+            rect.x + rect.width > display->windowWidth ||
+            rect.y + rect.height > display->windowHeight)
+            standin::detail::misuse("copyParts given a rectangle beyond the window");
+        numbers.insert(numbers.end(),
+                       {static_cast<double>(rect.x), static_cast<double>(rect.y),
+                        static_cast<double>(rect.width), static_cast<double>(rect.height)});
+    }
+    standin::detail::record("al_flip_display", numbers, "parts");
 }

@@ -105,6 +105,17 @@ GameWindow::WindowId GameWindow::findTitled(WindowId parent, const std::string& 
     return result;
 }
 
+std::string GameWindow::windowClass() const {
+    XClassHint hint{};
+    if (window_ == 0 || !XGetClassHint(display_, window_, &hint)) {
+        return "";
+    }
+    std::string name = hint.res_class != nullptr ? hint.res_class : "";
+    XFree(hint.res_name);
+    XFree(hint.res_class);
+    return name;
+}
+
 bool GameWindow::findWindow(const std::string& title) {
     window_ = findTitled(DefaultRootWindow(display_), title, 2);
     return window_ != 0;
@@ -288,6 +299,21 @@ void GameWindow::focusBack() {
 
 void GameWindow::minimise() {
     XIconifyWindow(display_, window_, DefaultScreen(display_));
+    XSync(display_, False);
+}
+
+void GameWindow::setFullScreen(bool fullScreen) {
+    XEvent event{};
+    event.xclient.type = ClientMessage;
+    event.xclient.window = window_;
+    event.xclient.message_type = XInternAtom(display_, "_NET_WM_STATE", False);
+    event.xclient.format = 32;
+    event.xclient.data.l[0] = fullScreen ? 1 : 0; // add or remove
+    event.xclient.data.l[1] =
+        static_cast<long>(XInternAtom(display_, "_NET_WM_STATE_FULLSCREEN", False));
+    event.xclient.data.l[3] = 1; // from an application
+    XSendEvent(display_, DefaultRootWindow(display_), False,
+               SubstructureRedirectMask | SubstructureNotifyMask, &event);
     XSync(display_, False);
 }
 

@@ -24,6 +24,9 @@ class GameWindow {
     int width() const;
     int height() const;
     std::string title() const;
+    // The class the window gives itself (the second string of WM_CLASS), which a dock pairs with
+    // a desktop entry's StartupWMClass.
+    std::string windowClass() const;
 
     // Everything the window shows now, whatever the visual's layout of a pixel; an empty frame
     // while the window is not viewable and once it is gone.
@@ -52,6 +55,9 @@ class GameWindow {
     void focusBack();
     // Minimises the game's window, as its title bar's button does.
     void minimise();
+    // Asks the window manager to show the game's window full screen, or no longer, as a
+    // desktop's own full-screen key does.
+    void setFullScreen(bool fullScreen);
     // Sets the desktop's X resources (RESOURCE_MANAGER on the root window), as xrdb does.
     void setResources(const std::string& text);
 

@@ -21,6 +21,7 @@ int monitorWidth = 3840, monitorHeight = 2160;
 int desktopScaleFactor = 1;
 bool desktopScaleWasAsked = false;
 std::optional<bool> shownFullScreenOverride;
+bool partCopy = true;
 std::vector<std::string> pointerHistory;
 
 // Notes a change of the pointer with the event the program was handling.
@@ -65,6 +66,29 @@ void setShownFullScreen(std::optional<bool> shown) {
     shownFullScreenOverride = shown;
 }
 
+void offerPartCopy(bool offered) {
+    partCopy = offered;
+}
+
+bool isPartial(const Call& flip) {
+    return flip.name == "al_flip_display" && flip.text == "parts";
+}
+
+std::vector<ShownPart> partsOf(const Call& flip) {
+    std::vector<ShownPart> parts;
+    if (!isPartial(flip))
+        return parts;
+    for (std::size_t i = 0; i + 3 < flip.numbers.size(); i += 4)
+        parts.push_back({static_cast<int>(flip.numbers[i]), static_cast<int>(flip.numbers[i + 1]),
+                         static_cast<int>(flip.numbers[i + 2]),
+                         static_cast<int>(flip.numbers[i + 3])});
+    return parts;
+}
+
+std::vector<Call> flips() {
+    return callsNamed("al_flip_display");
+}
+
 std::vector<std::string> pointerChanges() {
     return pointerHistory;
 }
@@ -104,8 +128,13 @@ std::optional<bool> shownFullScreen() {
     return display && (display->flags & ALLEGRO_FULLSCREEN_WINDOW);
 }
 
+bool partCopyOffered() {
+    return partCopy;
+}
+
 void resetDisplaySettings() {
     newFlags = 0;
+    partCopy = true;
     desktopScaleFactor = 1;
     desktopScaleWasAsked = false;
     shownFullScreenOverride.reset();

@@ -6,6 +6,8 @@
 // scale y, offset x, offset y; "al_set_clipping_rectangle 140 100 720 800"); drawing calls keep
 // the coordinates they were given, so frames read in the game's own pixels.
 
+#include "AllegroStandin.h"
+
 #include <optional>
 #include <string>
 #include <vector>
@@ -41,6 +43,30 @@ void setDesktopScale(int scale);
 void setShownFullScreen(std::optional<bool> shown);
 // Whether the desktop layer was asked for the desktop's scale.
 bool desktopScaleAsked();
+
+// ---- Showing a frame's changes alone ------------------------------------------------------
+//
+// A frame that showed only its changed parts is recorded as a flip ("flip" when described)
+// whose numbers are its rectangles, four a rectangle: x, y, width and height in window pixels
+// from the top left. A whole flip has none.
+
+// Whether the GL driver offers to copy parts of the back buffer to the screen: yes unless set.
+// The program asks when its window opens.
+void offerPartCopy(bool offered);
+
+// A rectangle a flip showed, in window pixels.
+struct ShownPart {
+    int x, y, width, height;
+    bool operator==(const ShownPart& other) const {
+        return x == other.x && y == other.y && width == other.width && height == other.height;
+    }
+};
+// True when `flip` showed parts alone.
+bool isPartial(const Call& flip);
+// The rectangles of a flip that showed parts alone; none for a whole flip.
+std::vector<ShownPart> partsOf(const Call& flip);
+// Every flip of the log, oldest first.
+std::vector<Call> flips();
 
 // ---- What the program asked of its window --------------------------------------------------
 

@@ -49,6 +49,18 @@ std::optional<fs::path> onPath(const std::string& program) {
     return std::nullopt;
 }
 
+// The StartupWMClass a desktop entry names; empty when it names none.
+std::string startupClassOf(const fs::path& entry) {
+    std::istringstream lines(PlayFolder::read(entry));
+    const std::string key = "StartupWMClass=";
+    for (std::string line; std::getline(lines, line);) {
+        if (line.rfind(key, 0) == 0) {
+            return line.substr(key.size());
+        }
+    }
+    return "";
+}
+
 } // namespace
 
 TEST_F(WindowTest, installedLauncherPlaysFromThePlayersOwnFolder) {
@@ -94,6 +106,9 @@ TEST_F(WindowTest, installedLauncherPlaysFromThePlayersOwnFolder) {
     start({{"HOME", home.string()}, {"XDG_DATA_HOME", std::nullopt}},
           (prefix / "bin/morvane").string());
     ASSERT_EQ(waitForScreen(startScreen(), 5s), "") << errors();
+    // A dock pairs the window with its menu entry by the window's class.
+    EXPECT_EQ(window().windowClass(),
+              startupClassOf(prefix / "share/applications/io.github.morvane.morvane.desktop"));
     window().close();
     EXPECT_EQ(waitForExit(5s), 0) << errors();
 

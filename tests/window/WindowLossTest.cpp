@@ -1,7 +1,8 @@
 // The window taken from the game by another program (a window closed with a desktop tool, a
 // crashed window manager), and an X server of two screens. The game never hangs and never
 // aborts: a lost window is a lost display (a better score saved, one line, status 1), and on the
-// second screen of a server the game plays as on the first.
+// second screen of a server the game plays as on the first, while a screen that is not there gets
+// one line and status 1.
 
 #include "WindowTest.h"
 
@@ -81,6 +82,17 @@ TEST_F(WindowTest, onTheSecondScreenOfAServerTheGamePlaysAndEndsOnRequest) {
     ASSERT_EQ(kill(game().pid(), SIGTERM), 0);
     EXPECT_EQ(waitForExit(2s), 0) << errors();
     EXPECT_EQ(errors(), "");
+}
+
+// A screen the server lacks, and what no server can have (negative, too large, not a number):
+// one line and status 1, no window.
+TEST_F(WindowTest, aScreenThatIsNotThereOrCannotBeEndsWithOneLine) {
+    for (const char* screenPart : {".2", ".-1", ".99999999999999999999", ".1x", "."}) {
+        SCOPED_TRACE(screenPart);
+        launch({{"DISPLAY", screen().displayName() + screenPart}});
+        EXPECT_EQ(waitForExit(5s), 1);
+        EXPECT_EQ(errors(), "morvane: cannot open the 360x400 window; is DISPLAY set?\n");
+    }
 }
 
 } // namespace
