@@ -124,8 +124,8 @@ TEST_F(Launcher, theGamesOptionIsPassedOnAndTheGamePlaysFromTheDataFolder) {
               fs::canonical(folder().file("prefix/share/morvane/start.png")));
 }
 
-TEST_F(Launcher, fullScreenAndWindowArePlayedFromTheDataFolderToo) {
-    for (const char* option : {"--window", "--fullscreen"}) {
+TEST_F(Launcher, fullScreenWindowAndMarksArePlayedFromTheDataFolderToo) {
+    for (const char* option : {"--window", "--fullscreen", "--marks", "--no-marks"}) {
         SCOPED_TRACE(option);
         fs::remove_all(data());
         fs::path withOption =
@@ -190,6 +190,7 @@ TEST_F(LauncherAnswers, aCommandTheProgramRefusesGetsItsAnswerAndTouchesNothing)
         {"--scale", "08", "--help"},
         {"--bogus"},
         {"--fullscreen=yes"},
+        {"--marks=yes"},
         {"--window", "--scale", "0"},
     };
     const std::vector<std::optional<std::string>> homes = {home().string(), "home", std::nullopt};
