@@ -1,9 +1,11 @@
 // The session's signals at the edges of the program: the help page's opener must start with them
 // neither blocked nor ignored, whatever the game holds; and when their watcher cannot start, they
-// must still end the program instead of waiting blocked for ever; and a watcher that goes leaves
-// none of its descriptors open.
+// must still end the program instead of waiting blocked for ever; from the process's first step
+// they end it, before the game listens to them; and a watcher that goes leaves none of its
+// descriptors open.
 
 #include "Desktop.h"
+#include "Process.h"
 #include "SessionSignals.h"
 #include "TempFolder.h"
 
@@ -123,6 +125,19 @@ TEST(SignalState, aSessionSignalStillEndsTheProgramWhenItsWatcherCannotStart) {
         if (ended == 3)
             continue; // cannot be set up here
         EXPECT_EQ(ended, 128 + SIGTERM);
+    }
+}
+
+TEST(SignalState, fromTheProcesssFirstStepASessionSignalEndsItWhateverItWaitsOn) {
+    // Before the game listens, the program may wait on a file or a display that never answers.
+    for (int signal : {SIGTERM, SIGHUP, SIGINT}) {
+        SCOPED_TRACE(signal);
+        const int ended = endingOf([signal] {
+            prepareProcess();
+            kill(getpid(), signal);
+            pause();
+        });
+        EXPECT_EQ(ended, 0) << "-1: it waited with the signal blocked";
     }
 }
 
