@@ -131,8 +131,8 @@ TEST_F(Launcher, theGamesOptionIsPassedOnAndTheGamePlaysFromTheDataFolder) {
     }
 }
 
-TEST_F(Launcher, fullScreenWindowAndMarksArePlayedFromTheDataFolderToo) {
-    for (const char* option : {"--window", "--fullscreen", "--marks", "--no-marks"}) {
+TEST_F(Launcher, fullScreenWindowAndNoMarksArePlayedFromTheDataFolderToo) {
+    for (const char* option : {"--window", "--fullscreen", "--no-marks"}) {
         SCOPED_TRACE(option);
         fs::remove_all(data());
         fs::path withOption =
