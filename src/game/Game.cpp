@@ -2,6 +2,7 @@
 
 #include "Console.h"
 #include "DisplayLoss.h"
+#include "Language.h"
 #include "Settings.h"
 #include "Translate.h"
 
@@ -26,13 +27,14 @@ bool Game::init() {
         release();
         return false;
     }
-    pictures.load();
+    pictures.load(shippedLanguage());
     if (!input.createQueue()) {
         release();
         return false;
     }
     pictures.loadFont();
     input.listenToDevices();
+    window.showAsPlanned();
     input.listenForSessionEnd();
     loadRecord();
     return true;
@@ -58,6 +60,8 @@ bool Game::openWindow() {
         return false;
     // Without a display the game can only save what it would lose and leave.
     whenDisplayLost(saveOnLostDisplay);
+    // Also when nothing is being drawn: a start screen, a paused game.
+    window.watchForDestruction();
     window.setTitle("Morvane");
     window.setIcon(pictures.loadIcon());
     window.fitGame();
@@ -69,6 +73,7 @@ void Game::release() {
     input.closeQueue();
     pictures.release();
     input.stopListeningForSessionEnd();
+    input.stopListeningToPadNodes();
     timer.destroy();
 }
 
@@ -79,7 +84,8 @@ namespace {
 WindowPlan planFor(const WindowRequest& request, const RememberedWindow& remembered) {
     WindowPlan plan;
     plan.scale = request.scale;
-    if (remembered.hasSize())
+    // A side the file does not give is the first run's.
+    if (remembered.width > 0 || remembered.height > 0)
         plan.size = WindowSize{remembered.width, remembered.height};
     plan.fullScreen = request.fullScreen.value_or(!request.scale && remembered.fullScreen);
     return plan;
@@ -88,7 +94,8 @@ WindowPlan planFor(const WindowRequest& request, const RememberedWindow& remembe
 } // namespace
 
 int runGame(const WindowRequest& request) {
-    const RememberedWindow remembered = Settings::read(std::cerr);
+    Settings settings;
+    const RememberedWindow remembered = settings.read(std::cerr);
     Game teste(planFor(request, remembered));
     teste.snake.marked = request.marks.value_or(remembered.marks);
     if (!teste.startScreen())
@@ -96,9 +103,7 @@ int runGame(const WindowRequest& request) {
     if (const std::optional<WindowState>& shown = teste.windowAtEnd()) {
         const RememberedWindow now{shown->fullScreen, shown->windowed.width, shown->windowed.height,
                                    teste.snake.marked};
-        // An unchanged file is left alone.
-        if (now != remembered)
-            Settings::write(now, std::cerr);
+        settings.write(now, std::cerr);
     }
     pauseConsole();
     return 0;

@@ -1,44 +1,33 @@
 #pragma once
 
+#include "SettingsText.h"
+
 #include <iosfwd>
 #include <optional>
 #include <string>
 
-// How the window was when the game last ended: full screen or not, and its size as a window;
-// and whether the colours carried their marks.
-struct RememberedWindow {
-    bool fullScreen = false;
-    int width = 0, height = 0; // 0 x 0: no size remembered
-    bool marks = false;
-
-    bool hasSize() const { return width > 0 && height > 0; }
-    bool operator==(const RememberedWindow& other) const {
-        return fullScreen == other.fullScreen && width == other.width && height == other.height &&
-               marks == other.marks;
-    }
-    bool operator!=(const RememberedWindow& other) const { return !(*this == other); }
-};
-
 // The player's settings file, "settings" in $XDG_CONFIG_HOME/morvane/ (~/.config/morvane/ when
-// XDG_CONFIG_HOME is unset, empty or relative): plain text, a "name = value" a line, "#"
-// comments. It is replaced whole through a temporary file in the same folder, so a write cut
-// short leaves the old file as it was. The record file is not kept here.
+// XDG_CONFIG_HOME is unset, empty or relative); its text is SettingsText's. It is read once at the
+// start and rewritten at the end only when what it says would change, through a temporary file
+// in the same folder renamed over it, so that a write cut short leaves the old file as it was.
+// Only a regular file is read, and nothing is ever written through a link another user could
+// have made or into a folder that is not the effective user's own. The record is not kept here.
 class Settings {
   public:
-    // The largest side a remembered window may have; anything larger is taken as damage.
-    static constexpr int largestSide = 16384;
-
     // The settings folder by the XDG base directory rules; nothing without an absolute HOME.
     static std::optional<std::string> folder();
-    // The remembered window; the defaults when there is no file yet, and the defaults with one
-    // line on `err` when the file cannot be read or holds anything but sound values.
-    static RememberedWindow read(std::ostream& err);
-    // Stores `window`; false, with one line on `err`, when the folder or the file cannot be
-    // written.
-    static bool write(const RememberedWindow& window, std::ostream& err);
 
-    // The window a file's text describes; nothing when the text is damaged or absurd.
-    static std::optional<RememberedWindow> parse(const std::string& text);
-    // The text that parse reads back as `window`.
-    static std::string format(const RememberedWindow& window);
+    // What the file says; the defaults when there is no file yet. A file that cannot be used
+    // (not a regular file, unreadable, far too long) gives the defaults and one line on `err`,
+    // and is left alone from then on; lines that say nothing sound give one line for the file.
+    RememberedWindow read(std::ostream& err);
+    // Makes the file say `window`, when it says otherwise now; false, with one line on `err`,
+    // when the file cannot be written. A file that read refused is left as it is, silently.
+    bool write(const RememberedWindow& window, std::ostream& err);
+
+  private:
+    std::string text;      // the file as read, empty when there was none
+    bool existed = false;  // whether there was a file to read
+    bool usable = true;    // false once read has said why the file cannot be used
+    RememberedWindow said; // what the file says now
 };

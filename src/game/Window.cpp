@@ -5,6 +5,7 @@
 #include "MapColor.h"
 #include "NativeWindow.h"
 
+#include "DisplayLoss.h"
 #include "PartCopy.h"
 #include "WholeNumber.h"
 #include "XDesktop.h"
@@ -72,11 +73,16 @@ void Window::setIcon(ALLEGRO_BITMAP* icon) {
 void Window::fitGame() {
     al_set_window_constraints(display, board::width, board::height, 0, 0);
     al_apply_window_constraints(display, true);
+    layOut();
+}
+
+void Window::showAsPlanned() {
     // Before anything is drawn or any game's timer runs: the call waits for the window manager,
     // and ticks that queued meanwhile would step a game for nothing. Where no window manager
     // answers, the window stays as it is and the game is laid out in that.
-    if (plan.fullScreen)
-        goFullScreen();
+    if (!plan.fullScreen)
+        return;
+    goFullScreen();
     layOut();
 }
 
@@ -126,6 +132,11 @@ WindowSize Window::firstSize() const {
     if (plan.size) {
         // Never smaller than the game, nor larger than this monitor: it may be another one now.
         WindowSize size = *plan.size;
+        if (size.width <= 0 || size.height <= 0) {
+            const int scale = scaleThatFits(desktopScale(), false);
+            size = {size.width > 0 ? size.width : board::width * scale,
+                    size.height > 0 ? size.height : board::height * scale};
+        }
         if (monitor) {
             size.width = std::min(size.width, monitor->width);
             size.height = std::min(size.height, monitor->height);
@@ -153,6 +164,10 @@ int Window::scaleThatFits(int scale, bool asked) const {
                                monitor->height, fits)
                          .c_str());
     return fits;
+}
+
+void Window::watchForDestruction() {
+    watchWindow(nativeWindowOf(display));
 }
 
 void Window::acknowledgeResize() {
@@ -283,6 +298,8 @@ ALLEGRO_EVENT_SOURCE* Window::eventSource() {
 
 void Window::close() {
     if (display) {
+        // The game's own closing is no loss.
+        stopWatchingWindow();
         al_destroy_display(display);
         display = nullptr;
         pointerShown = true;

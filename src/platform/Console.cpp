@@ -58,6 +58,9 @@ void pauseConsole() {
     oneKey.c_lflag &= ~static_cast<tcflag_t>(ICANON | ECHO);
     oneKey.c_cc[VMIN] = 1;
     oneKey.c_cc[VTIME] = 0;
+    // The wait below takes the signals itself: one that ended the program at once would leave
+    // the terminal in the mode set here.
+    stopWatchingSessionSignals();
     if (!setMode(oneKey))
         return;
     std::fputs(_("Press any key to continue . . ."), stdout);

@@ -35,5 +35,8 @@ void prepareProcess() {
     fillIfClosed(STDERR_FILENO);
     // A warning written to a reader that has gone simply fails; the game goes on.
     std::signal(SIGPIPE, SIG_IGN);
+    // Held, but never without a watcher: until the game listens, they end the program at once,
+    // whatever it is waiting on (a slow file, a display that does not answer).
     blockSessionSignals();
+    endAtOnceOnSessionSignals();
 }

@@ -10,9 +10,15 @@
 
 namespace {
 
-// The watching thread, and the descriptor that tells it to end.
-std::thread watcher;
+// The descriptor that tells the watching thread to end.
 int stopRequest = -1;
+
+// The watching thread, ended when the program returns from main, since a thread still running
+// then would end the program with an abort.
+struct Watcher {
+    std::thread thread;
+    ~Watcher() { stopWatchingSessionSignals(); }
+} watcher;
 
 // The session's signals and SIGCONT: every signal the watcher takes.
 sigset_t watchedSignals() {
@@ -75,7 +81,8 @@ void watchSessionSignals(std::function<void()> onSignal, std::function<void()> o
     stopRequest = eventfd(0, EFD_CLOEXEC);
     if (signals >= 0 && stopRequest >= 0) {
         try {
-            watcher = std::thread(watch, signals, std::move(onSignal), std::move(onContinued));
+            watcher.thread =
+                std::thread(watch, signals, std::move(onSignal), std::move(onContinued));
             return;
         } catch (const std::system_error&) {
             // No thread to be had: as below.
@@ -95,10 +102,10 @@ void endAtOnceOnSessionSignals() {
 }
 
 void stopWatchingSessionSignals() {
-    if (!watcher.joinable())
+    if (!watcher.thread.joinable())
         return;
     eventfd_write(stopRequest, 1);
-    watcher.join();
+    watcher.thread.join();
     close(stopRequest);
     stopRequest = -1;
 }

@@ -255,7 +255,7 @@ TEST_F(Marks, theCommandLineTheSettingsAndTheSwitchDecideAndTheNextRunRemembers)
         std::ifstream in(settingsFile(workDir), std::ios::binary);
         const std::string text{std::istreambuf_iterator<char>(in),
                                std::istreambuf_iterator<char>()};
-        EXPECT_EQ(Settings::parse(text).value_or(RememberedWindow{}).marks, c.remembered) << text;
+        EXPECT_EQ(SettingsText::parse(text).marks, c.remembered) << text;
         EXPECT_EQ(std::count(errors.begin(), errors.end(), '\n'), c.complaint ? 1 : 0) << errors;
     }
 }

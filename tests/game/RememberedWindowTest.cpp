@@ -22,12 +22,12 @@ class RememberedWindowTest : public GameFixture {
         std::filesystem::create_directories(settingsFile().parent_path());
         std::ofstream(settingsFile(), std::ios::binary) << text;
     }
-    // What the settings file says now; the defaults when it is missing or damaged.
+    // What the settings file says now; the defaults when it is missing.
     RememberedWindow remembered() const {
         std::ifstream in(settingsFile(), std::ios::binary);
         const std::string text{std::istreambuf_iterator<char>(in),
                                std::istreambuf_iterator<char>()};
-        return Settings::parse(text).value_or(RememberedWindow{});
+        return SettingsText::parse(text);
     }
     // Runs the program with `request`, its window closed on the start screen.
     int runWith(const WindowRequest& request) {
@@ -67,6 +67,7 @@ TEST_F(RememberedWindowTest, aFirstRunOpensAtTheDesktopsScaleAsTheMonitorHoldsIt
         {2, 3840, 2160, "al_create_display 720 800"},
         {3, 3840, 2160, "al_create_display 1080 1200"},
         {4, 1920, 1080, "al_create_display 720 800"}, // no larger than the monitor, silently
+        {2, 320, 240, "al_create_display 360 400"},   // a monitor smaller than the game: scale 1
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.desktopScale);
@@ -133,6 +134,10 @@ TEST_F(RememberedWindowTest, fullScreenIsAskedOnceBeforeAnythingIsDrawnAndRememb
     const auto asked = std::find(log.begin(), log.end(), "al_set_display_flag FULLSCREEN_WINDOW 1");
     ASSERT_NE(asked, log.end());
     EXPECT_EQ(std::count(log.begin(), log.end(), *asked), 1);
+    // Once the queue hears the window: the switch waits for the window manager, and the close
+    // button pressed meanwhile must reach the game.
+    EXPECT_LT(std::find(log.begin(), log.end(), "al_register_event_source display") - log.begin(),
+              asked - log.begin());
     // A black flip, so that the renderer takes the new size; then laid out at the monitor's
     // size, 3840 x 2160: scale 5, centred, before the start picture.
     const std::vector<std::string> next(asked + 1, asked + 5);
@@ -165,13 +170,19 @@ TEST_F(RememberedWindowTest, fullScreenIsAskedOnceBeforeAnythingIsDrawnAndRememb
 }
 
 TEST_F(RememberedWindowTest, whatTheWindowManagerDidIsWhatIsRemembered) {
-    // Made full screen from outside: the window covers the monitor, the flag knows nothing.
-    standin::resize(800, 800);
-    standin::resize(3840, 2160);
-    standin::setShownFullScreen(true);
-    EXPECT_EQ(runWith({}), 0);
-    EXPECT_EQ(remembered(), (RememberedWindow{true, 800, 800}))
-        << "full screen, and the size it had before";
+    // Made full screen from outside: the window covers the monitor, the flag knows nothing. The
+    // size it had before is remembered, even when it was as wide or as tall as the monitor.
+    const WindowSize before[] = {{800, 800}, {3840, 1000}, {1000, 2160}};
+    for (const WindowSize& size : before) {
+        SCOPED_TRACE(std::to_string(size.width) + "x" + std::to_string(size.height));
+        standin::reset();
+        standin::resize(size.width, size.height);
+        standin::resize(3840, 2160);
+        standin::setShownFullScreen(true);
+        EXPECT_EQ(runWith({}), 0);
+        EXPECT_EQ(remembered(), (RememberedWindow{true, size.width, size.height}))
+            << "full screen, and the size it had before";
+    }
 
     // Taken out of full screen from outside, the game's own request notwithstanding.
     standin::reset();
@@ -221,14 +232,53 @@ TEST_F(RememberedWindowTest, everyWayOfEndingRemembersAndAnUnchangedFileIsLeftAl
     EXPECT_EQ(after.st_ino, before.st_ino) << "the same window: the file is not written again";
 }
 
-TEST_F(RememberedWindowTest, aDamagedFileGivesTheDefaultsOneLineAndIsMendedAtTheEnd) {
-    writeSettings("width = -5\nheight = 400\n");
+TEST_F(RememberedWindowTest, aBadLineCostsOneLineItsSideIsTheFirstRunsAndItIsMendedInPlace) {
+    writeSettings("# my window\nwidth = abc # was 800\nheight = 400\n");
     standin::setDesktopScale(2);
     EXPECT_EQ(runWith({}), 0);
-    EXPECT_EQ(created(), "al_create_display 720 800");
+    EXPECT_EQ(created(), "al_create_display 720 400");
     EXPECT_EQ(std::count(errors.begin(), errors.end(), '\n'), 1) << errors;
-    EXPECT_NE(errors.find("damaged"), std::string::npos) << errors;
-    EXPECT_EQ(remembered(), (RememberedWindow{false, 720, 800}));
+    EXPECT_NE(errors.find("line 2 of the settings"), std::string::npos) << errors;
+    std::ifstream in(settingsFile(), std::ios::binary);
+    const std::string text{std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
+    EXPECT_EQ(text, "# my window\nwidth = 720 # was 800\nheight = 400\n");
+}
+
+TEST_F(RememberedWindowTest, aSizeTooLargeForTheFileIsSavedAsTheLargestAndReadBackWithoutAWord) {
+    const std::pair<int, int> sizes[] = {{20000, 20000}, {32767, 1}, {16385, 400}};
+    for (const auto& [width, height] : sizes) {
+        SCOPED_TRACE(std::to_string(width) + "x" + std::to_string(height));
+        standin::reset();
+        std::filesystem::remove_all(workDir / "config");
+        standin::resize(width, height);
+        EXPECT_EQ(runWith({}), 0);
+        EXPECT_EQ(errors, "");
+        standin::reset();
+        standin::setMonitor(20000, 20000);
+        EXPECT_EQ(runWith({}), 0);
+        EXPECT_EQ(errors, "") << "read back as written";
+        EXPECT_EQ(created(), "al_create_display " + std::to_string(std::min(width, 16384)) + " " +
+                                 std::to_string(std::max(std::min(height, 16384), 400)));
+    }
+}
+
+TEST_F(RememberedWindowTest, aFileThatSaysTheSameInOtherWordsIsLeftAsItIs) {
+    const std::string words = "fullscreen = Off ; as a window\nwidth=900.0\nHeight = 900";
+    writeSettings(words);
+    standin::resize(900, 900);
+    EXPECT_EQ(runWith({}), 0);
+    EXPECT_EQ(errors, "");
+    std::ifstream in(settingsFile(), std::ios::binary);
+    EXPECT_EQ(std::string(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()),
+              words);
+}
+
+TEST_F(RememberedWindowTest, aFolderInTheFilesPlaceCostsOneLineNotTwo) {
+    std::filesystem::create_directories(settingsFile());
+    standin::resize(900, 900);
+    EXPECT_EQ(runWith({}), 0);
+    EXPECT_EQ(std::count(errors.begin(), errors.end(), '\n'), 1) << errors;
+    EXPECT_TRUE(std::filesystem::is_directory(settingsFile()));
 }
 
 TEST_F(RememberedWindowTest, aFolderThatCannotBeMadeCostsOneLineAndTheGamePlaysOn) {

@@ -1,10 +1,13 @@
 // The real window beyond its first size: opened with --scale or resized from outside it shows the
 // game magnified by a whole number, centred, with black around it, and clicks land where they do
-// at scale 1; covered and uncovered, it shows again what it showed; a bad --scale opens nothing.
+// at scale 1; covered and uncovered, it shows again what it showed; a bad --scale opens nothing;
+// what is remembered between runs, and a settings file that is a FIFO holding nothing back.
 
 #include "WindowTest.h"
 
 #include <X11/keysym.h>
+#include <algorithm>
+#include <sys/stat.h>
 #include <thread>
 
 namespace {
@@ -365,4 +368,40 @@ TEST_F(WindowSize, aWindowSmallerThanTheGameShowsItWholeShrunkAndItsButtonsStill
     EXPECT_EQ(game.at(fieldX, fieldY), clearColour);
     window().close();
     EXPECT_EQ(waitForExit(5s), 0) << errors();
+}
+
+TEST_F(WindowSize, aCloseWhileTheWindowGoesFullScreenEndsTheGame) {
+    // Without a window manager the switch waits about a second for an answer that never comes:
+    // the close button pressed as soon as the game asks for full screen lands in that second.
+    window().watchWindowManagerRequests();
+    arguments = {"--fullscreen"};
+    start();
+    ASSERT_TRUE(window().waitForFullScreenRequest(5s));
+    window().close();
+    EXPECT_EQ(waitForExit(5s), 0) << "the close was lost; " << errors();
+    EXPECT_EQ(errors(), "");
+}
+
+TEST_F(WindowSize, aFifoAsTheSettingsFileHoldsNothingBackAndCostsOneLine) {
+    const std::filesystem::path settings = folder().file("config") / "morvane" / "settings";
+    std::filesystem::create_directories(settings.parent_path());
+    const std::filesystem::path fifo = folder().file("fifo");
+    ASSERT_EQ(mkfifo(fifo.c_str(), 0644), 0);
+    for (bool link : {false, true}) {
+        SCOPED_TRACE(link ? "a link to a FIFO" : "a FIFO");
+        std::filesystem::remove(settings);
+        if (link)
+            std::filesystem::create_symlink(fifo, settings);
+        else
+            ASSERT_EQ(mkfifo(settings.c_str(), 0644), 0);
+        start();
+        ASSERT_EQ(waitForScreen(startScreen(), 5s), "");
+        window().close();
+        EXPECT_EQ(waitForExit(5s), 0);
+        const std::string said = errors();
+        EXPECT_EQ(std::count(said.begin(), said.end(), '\n'), 1) << said;
+        EXPECT_NE(said.find("not a regular file"), std::string::npos) << said;
+        EXPECT_EQ(std::filesystem::symlink_status(settings).type(),
+                  link ? std::filesystem::file_type::symlink : std::filesystem::file_type::fifo);
+    }
 }
