@@ -325,8 +325,15 @@ TEST_F(WindowSize, withoutAWindowManagerFullScreenDoesNotHangAndTheGamePlays) {
     start();
     ASSERT_EQ(waitForScreen(startScreen(), 5s), "") << "the window as it was, 360 x 400";
     EXPECT_LT(std::chrono::steady_clock::now() - started, 4s);
+    // F11 too: nothing answers its request, and after at most the library's second of waiting
+    // the screen is there again.
+    const auto pressed = std::chrono::steady_clock::now();
+    window().press(XK_F11);
+    std::this_thread::sleep_for(1500ms);
+    EXPECT_EQ(waitForScreen(startScreen(), 3s), "");
     clickStart();
     EXPECT_TRUE(isGameFrame(waitForGameFrame()));
+    EXPECT_LT(std::chrono::steady_clock::now() - pressed, 6s);
     window().close();
     EXPECT_EQ(waitForExit(5s), 0) << errors();
     EXPECT_EQ(errors(), "");
@@ -460,19 +467,4 @@ TEST_F(WindowSize, f11GoesFullScreenAndBackOnTheStartScreenAndInARunningGame) {
     window().close();
     EXPECT_EQ(waitForExit(5s), 0) << errors();
     EXPECT_EQ(errors(), "");
-}
-
-TEST_F(WindowSize, withoutAWindowManagerF11DoesNotHangAndTheGamePlays) {
-    start();
-    ASSERT_EQ(waitForScreen(startScreen(), 5s), "");
-    const auto pressed = std::chrono::steady_clock::now();
-    window().press(XK_F11);
-    // Nothing answers the request: after at most the library's second the screen is there.
-    std::this_thread::sleep_for(1500ms);
-    EXPECT_EQ(waitForScreen(startScreen(), 3s), "");
-    clickStart();
-    EXPECT_TRUE(isGameFrame(waitForGameFrame()));
-    EXPECT_LT(std::chrono::steady_clock::now() - pressed, 6s);
-    window().close();
-    EXPECT_EQ(waitForExit(5s), 0) << errors();
 }
