@@ -103,6 +103,7 @@ void Window::switchFullScreen() {
     al_flip_display();
     // The screen is black now: no game frame's changes alone can follow it.
     shownKnown = false;
+    rendered.reset();
     ++layout;
 }
 
@@ -231,6 +232,9 @@ void Window::flip() {
         paintBorders();
     al_flip_display();
     shownKnown = false;
+    // The window manager may resize the window at any time; the renderer takes whatever size
+    // the window has at its first drawing after the swap, which the layout may not know yet.
+    rendered = partCopy ? takeDrawableSize(nativeWindowOf(display)) : std::nullopt;
 }
 
 void Window::showFrame(const FrameContent& drawn) {
@@ -244,11 +248,12 @@ void Window::showFrame(const FrameContent& drawn) {
 }
 
 bool Window::canShowChangesOnly() const {
-    // A shrunk game's pixels do not fall on whole blocks; a display whose size is not the
-    // layout's has been resized under it, and a copy could reach beyond the drawable.
+    // A shrunk game's pixels do not fall on whole blocks; a display or a back buffer whose size
+    // is not the layout's has been resized under it, and a copy could reach beyond the drawable.
     return partCopy && shownKnown && shownLayout == layout && view.isWholeScale() &&
            al_get_display_width(display) == view.windowWidth() &&
-           al_get_display_height(display) == view.windowHeight();
+           al_get_display_height(display) == view.windowHeight() && rendered &&
+           rendered->width == view.windowWidth() && rendered->height == view.windowHeight();
 }
 
 void Window::showChanges(const FrameContent& drawn) {

@@ -118,7 +118,10 @@ class Window {
     Viewport view;  // where the game sits in the window
     int layout = 0; // counts the layouts the game has had, so that a frame knows it is in a new one
     bool partCopy = false; // the driver can copy parts of the back buffer to the screen
-    FrameContent shown;    // the last game frame shown, while the screen shows it
+    // The size the renderer's back buffer took after the last whole flip, kept until the next
+    // one: a copy made at any other size would read outside it.
+    std::optional<DrawableSize> rendered;
+    FrameContent shown; // the last game frame shown, while the screen shows it
     bool shownKnown = false;
     int shownLayout = -1; // the layout that frame was shown in
     // Kept from frame to frame, to keep their room: the changed game boxes, the window's boxes

@@ -1,5 +1,6 @@
 #include "PartCopy.h"
 
+#include <GL/gl.h>
 #include <GL/glx.h>
 
 #include <cstring>
@@ -62,4 +63,28 @@ void copyParts(const DrawableRect* rects, int count, int drawableHeight) {
     for (int i = 0; i < count; ++i)
         copySubBuffer(display, drawable, rects[i].x, drawableHeight - rects[i].y - rects[i].height,
                       rects[i].width, rects[i].height);
+}
+
+std::optional<DrawableSize> takeDrawableSize(unsigned long window) {
+    Display* display = glXGetCurrentDisplay();
+    if (!copySubBuffer || !display || window == 0)
+        return std::nullopt;
+    // No other client's request runs while the server is held, so the size read here is the one
+    // the renderer reads next: a window manager resizing the window in between would otherwise
+    // leave the renderer at a size the game never hears of before its next copy.
+    XGrabServer(display);
+    ::Window root = 0;
+    int x = 0, y = 0;
+    unsigned int width = 0, height = 0, border = 0, depth = 0;
+    const bool known =
+        XGetGeometry(display, window, &root, &x, &y, &width, &height, &border, &depth) != 0;
+    // Reading a pixel makes the renderer check its drawable, as its first drawing after a swap
+    // would: it asks the server the size and sizes its back buffer to it.
+    GLubyte pixel[4];
+    glReadPixels(0, 0, 1, 1, GL_RGBA, GL_UNSIGNED_BYTE, pixel);
+    XUngrabServer(display);
+    XFlush(display);
+    if (!known)
+        return std::nullopt;
+    return DrawableSize{static_cast<int>(width), static_cast<int>(height)};
 }

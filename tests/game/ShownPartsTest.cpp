@@ -185,6 +185,26 @@ TEST_F(ShownParts, everyOtherFrameIsWhole) {
     }
 }
 
+TEST_F(ShownParts, aWindowResizedRightAfterAWholeFrameShowsItsFramesWholeUntilTheGameTakesItsSize) {
+    startGameAt(10);
+    standin::resize(1000, 1000);
+    standin::ticks(2);
+    // Uncovered, the frame is drawn again whole, and the window manager shrinks the window just
+    // after that flip: the renderer's back buffer takes the new size before the game hears of it.
+    standin::meanwhile([] { standin::resizeAfterNextFlip(800, 800); });
+    standin::expose();
+    standin::ticks(2);
+    standin::resize(800, 800);
+    standin::ticks(2);
+    runProgram();
+    std::vector<bool> partial;
+    for (const ShownFrame& frame : shownGameFrames())
+        partial.push_back(standin::isPartial(frame.flip));
+    // The first frame, at its new size, and a tick; the uncovering and two ticks, whole; the
+    // resize drawn again and the tick after it whole, as after any resize; then changes alone.
+    EXPECT_EQ(partial, (std::vector<bool>{false, true, false, false, false, false, false, true}));
+}
+
 TEST_F(ShownParts, aShrunkWindowShowsEveryFrameWhole) {
     startGameAt(10);
     standin::ticks(1);

@@ -84,6 +84,14 @@ bool findPartCopy() {
     return standin::detail::partCopyOffered();
 }
 
+// The renderer takes the window's size as it is at the swap, whatever the game has heard.
+std::optional<DrawableSize> takeDrawableSize(unsigned long) {
+    const ALLEGRO_DISPLAY* display = standin::detail::liveDisplay();
+    if (!display || !standin::detail::partCopyOffered())
+        return std::nullopt;
+    return DrawableSize{display->windowWidth, display->windowHeight};
+}
+
 // The renderer's back buffer is the window's size: a rectangle beyond it would read past it, so
 // the stand-in stops the test there.
 void copyParts(const DrawableRect* rects, int count, int drawableHeight) {

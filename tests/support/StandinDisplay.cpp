@@ -22,6 +22,7 @@ int desktopScaleFactor = 1;
 bool desktopScaleWasAsked = false;
 std::optional<bool> shownFullScreenOverride;
 bool partCopy = true;
+std::optional<std::pair<int, int>> sizeAfterFlip;
 std::vector<std::string> pointerHistory;
 
 // Notes a change of the pointer with the event the program was handling.
@@ -68,6 +69,10 @@ void setShownFullScreen(std::optional<bool> shown) {
 
 void offerPartCopy(bool offered) {
     partCopy = offered;
+}
+
+void resizeAfterNextFlip(int width, int height) {
+    sizeAfterFlip = std::make_pair(width, height);
 }
 
 bool isPartial(const Call& flip) {
@@ -136,9 +141,19 @@ bool partCopyOffered() {
     return partCopy;
 }
 
+void flipped() {
+    ALLEGRO_DISPLAY* display = liveDisplay();
+    if (!display || !sizeAfterFlip)
+        return;
+    display->windowWidth = sizeAfterFlip->first;
+    display->windowHeight = sizeAfterFlip->second;
+    sizeAfterFlip.reset();
+}
+
 void resetDisplaySettings() {
     newFlags = 0;
     partCopy = true;
+    sizeAfterFlip.reset();
     desktopScaleFactor = 1;
     desktopScaleWasAsked = false;
     shownFullScreenOverride.reset();

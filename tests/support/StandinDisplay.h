@@ -52,6 +52,11 @@ bool windowWatched();
 // whose numbers are its rectangles, four a rectangle: x, y, width and height in window pixels
 // from the top left. A whole flip has none.
 
+// The window manager gives the window `width` x `height` right after the program's next flip,
+// before the program hears of it: the renderer takes that size, the library keeps the one it had
+// until a resize event, if one is scripted, is acknowledged.
+void resizeAfterNextFlip(int width, int height);
+
 // Whether the GL driver offers to copy parts of the back buffer to the screen: yes unless set.
 // The program asks when its window opens.
 void offerPartCopy(bool offered);

@@ -126,5 +126,7 @@ int desktopScale();
 std::optional<bool> shownFullScreen();
 // Whether the desktop layer's stand-in reports the copy of parts of a frame.
 bool partCopyOffered();
+// Whatever the script said happens to the window right after a flip.
+void flipped();
 
 } // namespace standin::detail

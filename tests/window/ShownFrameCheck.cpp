@@ -3,13 +3,17 @@
 // copied with glXCopySubBufferMESA, whose function the game asks GLX for), and before the game
 // waits for its next event compares the window's pixels as the X server holds them (XGetImage)
 // with the back buffer read back through the library. A frame is compared only while the window
-// is unobscured and of the display's size. After it was obscured or resized, comparing starts
-// again at the next whole frame, which is the one that mends it; the first frame at a new size
-// is not compared either, since the renderer takes a new size only at the flip after it. With
-// MORVANE_SHOWN_FRAME_CHECK_NO_COPY set, GLX is made to answer that it has no such function, as
-// a driver without it would. Each comparison rewrites the
-// file named by MORVANE_SHOWN_FRAME_CHECK with one line:
-//   "partial=N partialDiffering=N whole=N wholeDiffering=N skipped=N copies=N mostDiffering=N"
+// is unobscured and of the display's size, and the renderer's back buffer too: the renderer asks
+// the X server its drawable's size (XGetGeometry, followed here) at its first drawing after a
+// swap and keeps its back buffer at that size until the next, so the first frame at a new size
+// is not compared. After the window was obscured or resized, comparing starts again at the next
+// whole frame, which is the one that mends it. A copy made while the back buffer is not the
+// display's size lands elsewhere than the game meant, or reads outside the buffer: it is counted
+// as misplaced, and one beyond the buffer is not made. With MORVANE_SHOWN_FRAME_CHECK_NO_COPY set,
+// GLX is made to answer that it has no such function, as a driver without it would. Each
+// comparison rewrites the file named by MORVANE_SHOWN_FRAME_CHECK with one line:
+//   "partial=N partialDiffering=N whole=N wholeDiffering=N skipped=N copies=N
+//    copiesMisplaced=N mostDiffering=N"
 
 #include <allegro5/allegro.h>
 #include <allegro5/allegro_x.h>
@@ -43,11 +47,21 @@ bool trusted = true;
 
 struct Counts {
     long partial = 0, partialDiffering = 0, whole = 0, wholeDiffering = 0, skipped = 0, copies = 0,
-         mostDiffering = 0;
+         copiesMisplaced = 0, mostDiffering = 0;
 } counts;
 
-Display* own = nullptr;            // this check's own connection
-int lastWidth = 0, lastHeight = 0; // the display's size at the last frame
+// A size in pixels; 0 by 0 while unknown.
+struct Size {
+    int width = 0, height = 0;
+    bool operator==(const Size& other) const {
+        return width == other.width && height == other.height;
+    }
+};
+// The size the renderer last read for the game's window, and the size of the back buffer the
+// last frame was shown from.
+Size rendered, shownFrom;
+
+Display* own = nullptr; // this check's own connection
 unsigned long watched = 0;
 bool obscured = false;
 
@@ -58,16 +72,29 @@ void writeCounts() {
     if (std::FILE* out = std::fopen(path, "w")) {
         std::fprintf(out,
                      "partial=%ld partialDiffering=%ld whole=%ld wholeDiffering=%ld skipped=%ld "
-                     "copies=%ld mostDiffering=%ld\n",
+                     "copies=%ld copiesMisplaced=%ld mostDiffering=%ld\n",
                      counts.partial, counts.partialDiffering, counts.whole, counts.wholeDiffering,
-                     counts.skipped, counts.copies, counts.mostDiffering);
+                     counts.skipped, counts.copies, counts.copiesMisplaced, counts.mostDiffering);
         std::fclose(out);
     }
 }
 
+// The display's size as the game knows it.
+Size displaySize() {
+    ALLEGRO_DISPLAY* display = al_get_current_display();
+    return display ? Size{al_get_display_width(display), al_get_display_height(display)} : Size{};
+}
+
 void checkedCopy(Display* display, GLXDrawable drawable, int x, int y, int width, int height) {
-    realCopy(display, drawable, x, y, width, height);
     ++counts.copies;
+    shownFrom = rendered;
+    if (!(rendered == displaySize()))
+        ++counts.copiesMisplaced;
+    // The renderer counts rows from the bottom of its own buffer, whatever size the game thinks.
+    const bool within =
+        x >= 0 && y >= 0 && x + width <= rendered.width && y + height <= rendered.height;
+    if (within)
+        realCopy(display, drawable, x, y, width, height);
     if (pending == Shown::nothing)
         pending = Shown::partial;
 }
@@ -99,12 +126,17 @@ void readEvents() {
 // The number of window pixels that differ from the back buffer; -1 when they cannot be compared.
 long differing(ALLEGRO_DISPLAY* display, unsigned long window) {
     const int width = al_get_display_width(display), height = al_get_display_height(display);
+    // Held so that the window keeps its size from the question to the reading: an image larger
+    // than the window is an X error, which the game takes for a lost window.
+    XGrabServer(own);
     XWindowAttributes attributes;
-    if (!XGetWindowAttributes(own, window, &attributes) || attributes.width != width ||
-        attributes.height != height || attributes.map_state != IsViewable)
-        return -1;
-    XImage* image = XGetImage(own, window, 0, 0, static_cast<unsigned>(width),
-                              static_cast<unsigned>(height), AllPlanes, ZPixmap);
+    XImage* image = nullptr;
+    if (XGetWindowAttributes(own, window, &attributes) && attributes.width == width &&
+        attributes.height == height && attributes.map_state == IsViewable)
+        image = XGetImage(own, window, 0, 0, static_cast<unsigned>(width),
+                          static_cast<unsigned>(height), AllPlanes, ZPixmap);
+    XUngrabServer(own);
+    XFlush(own);
     if (!image)
         return -1;
     ALLEGRO_LOCKED_REGION* locked = al_lock_bitmap(
@@ -147,11 +179,11 @@ void check() {
     if (Display* games = glXGetCurrentDisplay())
         XSync(games, False);
     readEvents();
-    const int width = al_get_display_width(display), height = al_get_display_height(display);
-    const bool newSize = width != lastWidth || height != lastHeight;
-    lastWidth = width;
-    lastHeight = height;
-    if (newSize)
+    // The frame was shown from a back buffer of the display's size, and the back buffer read
+    // back below is that one still.
+    const Size size = displaySize();
+    const bool sized = shownFrom == size && rendered == size;
+    if (!sized)
         trusted = false;
     else if (shown == Shown::whole && !obscured)
         trusted = true;
@@ -174,6 +206,21 @@ void check() {
 
 extern "C" {
 
+// Notes the size the renderer reads for the game's window on its own connection.
+Status XGetGeometry(Display* display, Drawable drawable, ::Window* root, int* x, int* y,
+                    unsigned int* width, unsigned int* height, unsigned int* border,
+                    unsigned int* depth) {
+    static auto real =
+        next<Status (*)(Display*, Drawable, ::Window*, int*, int*, unsigned int*, unsigned int*,
+                        unsigned int*, unsigned int*)>("XGetGeometry");
+    const Status status = real(display, drawable, root, x, y, width, height, border, depth);
+    ALLEGRO_DISPLAY* current = al_get_current_display();
+    if (status && current && display == glXGetCurrentDisplay() &&
+        drawable == al_get_x_window_id(current))
+        rendered = {static_cast<int>(*width), static_cast<int>(*height)};
+    return status;
+}
+
 __GLXextFuncPtr glXGetProcAddressARB(const GLubyte* name) {
     static auto real = next<__GLXextFuncPtr (*)(const GLubyte*)>("glXGetProcAddressARB");
     __GLXextFuncPtr found = real ? real(name) : nullptr;
@@ -188,6 +235,7 @@ __GLXextFuncPtr glXGetProcAddressARB(const GLubyte* name) {
 
 void al_flip_display(void) {
     static auto real = next<void (*)(void)>("al_flip_display");
+    shownFrom = rendered;
     real();
     pending = Shown::whole;
 }

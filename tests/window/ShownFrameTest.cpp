@@ -95,6 +95,7 @@ TEST_P(ShownFrame, theScreenShowsWhatWasDrawnWhilePlayingCoveredResizedAndFullSc
     SCOPED_TRACE(described(seen));
     EXPECT_GE(seen.at("partial"), 20) << "frames that showed their changes alone, compared";
     EXPECT_EQ(seen.at("partialDiffering"), 0);
+    EXPECT_EQ(seen.at("copiesMisplaced"), 0) << "copies made from a back buffer of another size";
     EXPECT_GE(seen.at("whole"), 4) << "the first frame and one after each event, compared";
     EXPECT_EQ(seen.at("wholeDiffering"), 0);
     EXPECT_EQ(errors(), "");
