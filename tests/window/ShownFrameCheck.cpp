@@ -126,13 +126,17 @@ void readEvents() {
 // The number of window pixels that differ from the back buffer; -1 when they cannot be compared.
 long differing(ALLEGRO_DISPLAY* display, unsigned long window) {
     const int width = al_get_display_width(display), height = al_get_display_height(display);
-    // Held so that the window keeps its size from the question to the reading: an image larger
-    // than the window is an X error, which the game takes for a lost window.
+    // Held from the question to the reading, so that the window keeps its size (an image larger
+    // than the window is an X error, which the game takes for a lost window) and stays as
+    // visible as the events read after the question say: the server sends a change it made
+    // before it answers, and makes none while held.
     XGrabServer(own);
     XWindowAttributes attributes;
     XImage* image = nullptr;
-    if (XGetWindowAttributes(own, window, &attributes) && attributes.width == width &&
-        attributes.height == height && attributes.map_state == IsViewable)
+    const bool asked = XGetWindowAttributes(own, window, &attributes) != 0;
+    readEvents();
+    if (asked && trusted && !obscured && attributes.width == width && attributes.height == height &&
+        attributes.map_state == IsViewable)
         image = XGetImage(own, window, 0, 0, static_cast<unsigned>(width),
                           static_cast<unsigned>(height), AllPlanes, ZPixmap);
     XUngrabServer(own);
