@@ -131,8 +131,8 @@ TEST_F(Launcher, theGamesOptionIsPassedOnAndTheGamePlaysFromTheDataFolder) {
     }
 }
 
-TEST_F(Launcher, fullScreenAndWindowArePlayedFromTheDataFolderToo) {
-    for (const char* option : {"--window", "--fullscreen"}) {
+TEST_F(Launcher, fullScreenWindowAndNoMarksArePlayedFromTheDataFolderToo) {
+    for (const char* option : {"--window", "--fullscreen", "--no-marks"}) {
         SCOPED_TRACE(option);
         fs::remove_all(data());
         fs::path withOption =
@@ -197,6 +197,7 @@ TEST_F(LauncherAnswers, aCommandTheProgramRefusesGetsItsAnswerAndTouchesNothing)
         {"--scale", "08", "--help"},
         {"--bogus"},
         {"--fullscreen=yes"},
+        {"--marks=yes"},
         {"--window", "--scale", "0"},
     };
     const std::vector<std::optional<std::string>> homes = {home().string(), "home", std::nullopt};
