@@ -64,8 +64,12 @@ void awaitDestruction(Display* connection, ::Window window, int stop) {
         while (XPending(connection) > 0) {
             XEvent event;
             XNextEvent(connection, &event);
-            if (event.type == DestroyNotify && event.xdestroywindow.window == window)
+            if (event.type == DestroyNotify && event.xdestroywindow.window == window) {
+                // An X server that ends destroys the windows of the clients it closes first:
+                // then this round trip is never answered, and the lost connection is told.
+                XSync(connection, False);
                 leave(windowLostMessage);
+            }
         }
         if (poll(waitingOn, 2, -1) < 0 && errno != EINTR)
             return;
