@@ -103,6 +103,10 @@ void sessionSignal();
 // stamps, the timer's count times its period.
 void stampEarlier(double seconds);
 
+// From now on each flip takes `seconds` on the library's clock, as on a loaded machine: a player
+// may answer what a flip shows before the program runs on after it.
+void flipsTake(double seconds);
+
 // Descriptions of the scripted events that were dropped, oldest first.
 std::vector<std::string> dropped();
 
