@@ -36,6 +36,8 @@ bool Input::createQueue() {
         std::fprintf(stderr, "morvane: %s\n", _("cannot create the event queue"));
         return false;
     }
+    // Without it a rest only waits, as it always did: nothing is lost but the redraw.
+    windowQueue = al_create_event_queue();
     return true;
 }
 
@@ -44,6 +46,8 @@ void Input::listenToDevices() {
     if (haveKeyboard)
         al_register_event_source(queue, al_get_keyboard_event_source());
     al_register_event_source(queue, window.eventSource());
+    if (windowQueue)
+        al_register_event_source(windowQueue, window.eventSource());
     if (haveMouse)
         al_register_event_source(queue, al_get_mouse_event_source());
     if (pads.installed()) {
@@ -90,8 +94,7 @@ void Input::listenToTimer(ALLEGRO_TIMER* timer) {
 InputEvent Input::wait() {
     ALLEGRO_EVENT event;
     al_wait_for_event(queue, &event);
-    if (event.type == ALLEGRO_EVENT_DISPLAY_RESIZE)
-        window.acknowledgeResize();
+    prepareWindowFor(event);
     // A key let go while another window had the focus would stay down in the library's record,
     // and its next press would come only as a repeat: the first arrow after coming back lost.
     if (event.type == ALLEGRO_EVENT_DISPLAY_SWITCH_IN && haveKeyboard)
@@ -106,6 +109,28 @@ InputEvent Input::wait() {
     InputEvent meaning = pads.meaningOf(event);
     meaning.time = event.any.timestamp;
     return meaning;
+}
+
+void Input::rest(double seconds, const std::function<void()>& redraw) {
+    if (!windowQueue) {
+        al_rest(seconds);
+        return;
+    }
+    // What the window said before the rest began was answered then, or waits in `queue`.
+    al_flush_event_queue(windowQueue);
+    ALLEGRO_TIMEOUT end;
+    al_init_timeout(&end, seconds);
+    ALLEGRO_EVENT event;
+    while (al_wait_for_event_until(windowQueue, &event, &end)) {
+        prepareWindowFor(event);
+        if (meaningOf(event).kind == InputEvent::Kind::redraw)
+            redraw();
+    }
+}
+
+void Input::prepareWindowFor(const ALLEGRO_EVENT& event) {
+    if (event.type == ALLEGRO_EVENT_DISPLAY_RESIZE)
+        window.acknowledgeResize();
 }
 
 InputEvent Input::meaningOf(const ALLEGRO_EVENT& event) const {
@@ -164,6 +189,10 @@ void Input::closeQueue() {
     if (queue) {
         al_destroy_event_queue(queue);
         queue = nullptr;
+    }
+    if (windowQueue) {
+        al_destroy_event_queue(windowQueue);
+        windowQueue = nullptr;
     }
 }
 

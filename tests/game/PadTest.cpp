@@ -409,8 +409,10 @@ TEST_F(Pad, withoutAJoystickDriverTheGamePlaysOnSilently) {
         // The pads' nodes' watch, then the session's signals.
         {"the driver installs",
          false,
-         {"keyboard", "display", "mouse", "joystick", "user", "user"}},
-        {"the driver cannot be installed", true, {"keyboard", "display", "mouse", "user"}},
+         {"keyboard", "display", "display", "mouse", "joystick", "user", "user"}},
+        {"the driver cannot be installed",
+         true,
+         {"keyboard", "display", "display", "mouse", "user"}},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);

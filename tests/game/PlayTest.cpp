@@ -255,17 +255,21 @@ TEST_F(Play, theEndByCollisionShowsWinOnATieOrBetterAndWritesOnlyABetterScore) {
         runProgram();
 
         EXPECT_EQ(gameFrames().size(), 20u);
-        // The end picture goes over the part-built frame: clock and record, no snake, no score.
+        // The ending tick's steps as far as the collision, as ever; then the board as the last
+        // frame showed it, snake, score and swatch, and the end picture over that.
         const std::int32_t record = c.before.empty() ? 0
                                                      : c.before[0] | c.before[1] << 8 |
                                                            c.before[2] << 16 | c.before[3] << 24;
-        const std::vector<std::string> end = {
+        std::vector<std::string> end = {
             "clear 54 54 54",
             "rect 0 0 360 20 45 45 45",
             "text 144 4 RECORD  " + std::to_string(record),
             "text 288 4 4:58",
-            bitmapAt(c.picture, 0, 140),
         };
+        const std::vector<std::string> last = describe(gameFrames()[18]);
+        EXPECT_NE(std::find(last.begin(), last.end(), "text 10 4 SCORE  0"), last.end());
+        end.insert(end.end(), last.begin(), last.end());
+        end.push_back(bitmapAt(c.picture, 0, 140));
         EXPECT_EQ(describe(gameFrames().back()), end);
         EXPECT_EQ(linesFrom("rest 3", 3),
                   (std::vector<std::string>{"rest 3", bitmapAt("start.png", 0, 0), "flip"}));

@@ -42,8 +42,13 @@ std::vector<Call> callsNamed(const std::string& name);
 // A short readable form of a call:
 //   "clear 54 54 54", "rect 0 0 360 20 45 45 45", "bitmap start.png 0 0",
 //   "text 10 4 SCORE  0", "flip", "rest 1", "wait tick", "open Readme.htm", ...
+// A wait with a time limit (al_wait_for_event_until) reads "rest: expose" for an event it was
+// served and "rest 3" when it ran out, three seconds after it began: a rest that heard nothing.
 std::string describe(const Call& call);
 std::vector<std::string> describe(const std::vector<Call>& calls);
+
+// The seconds of every rest, in order: al_rest's, and each wait with a time limit that ran out.
+std::vector<double> rests();
 
 // One frame: the drawing calls (clears, rectangles, pictures, texts) made between two flips.
 using Frame = std::vector<Call>;
@@ -106,6 +111,11 @@ void stampEarlier(double seconds);
 // From now on each flip takes `seconds` on the library's clock, as on a loaded machine: a player
 // may answer what a flip shows before the program runs on after it.
 void flipsTake(double seconds);
+
+// While the program waits with a time limit on a queue that hears the window (a rest that
+// redraws), the script's next events that are the window's own (close, expose, resize, focus)
+// reach it there; the first other event comes after the rest. An event served to one queue
+// reaches every other queue that hears its source as well, as with the library.
 
 // Descriptions of the scripted events that were dropped, oldest first.
 std::vector<std::string> dropped();

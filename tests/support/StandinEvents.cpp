@@ -6,6 +6,7 @@
 #include "StandinState.h"
 
 #include <algorithm>
+#include <cstring>
 #include <deque>
 #include <functional>
 
@@ -395,6 +396,32 @@ void al_register_event_source(ALLEGRO_EVENT_QUEUE* queue, ALLEGRO_EVENT_SOURCE* 
     queue->sources.push_back(source);
 }
 
+// Whether `queue` hears `source`.
+static bool hears(const ALLEGRO_EVENT_QUEUE* queue, const ALLEGRO_EVENT_SOURCE* source) {
+    const auto& registered = queue->sources;
+    return std::find(registered.begin(), registered.end(), source) != registered.end();
+}
+
+// An event served to `queue` reaches every other queue that hears its source too, as the library
+// puts one event into each of them; they serve it before anything newer.
+static void copyToOthers(const ALLEGRO_EVENT_QUEUE* queue, const ALLEGRO_EVENT& event,
+                         const std::string& description) {
+    for (ALLEGRO_EVENT_QUEUE* other : standin::detail::liveQueues())
+        if (other != queue && hears(other, event.any.source))
+            other->pending.emplace_back(event, description);
+}
+
+// Serves the oldest event that another queue was served first, if any; true when one was.
+static bool servePending(ALLEGRO_EVENT_QUEUE* queue, ALLEGRO_EVENT* ret_event,
+                         const char* function) {
+    if (queue->pending.empty())
+        return false;
+    *ret_event = queue->pending.front().first;
+    record(function, {}, queue->pending.front().second);
+    queue->pending.pop_front();
+    return true;
+}
+
 // Serves the oldest event the program emitted, if one reaches `queue`; true when one was served.
 static bool serveEmitted(const ALLEGRO_EVENT_QUEUE* queue, ALLEGRO_EVENT* ret_event) {
     while (!emitted.empty()) {
@@ -408,6 +435,7 @@ static bool serveEmitted(const ALLEGRO_EVENT_QUEUE* queue, ALLEGRO_EVENT* ret_ev
         }
         *ret_event = next.event;
         record("al_wait_for_event", {}, next.description);
+        copyToOthers(queue, next.event, next.description);
         return true;
     }
     return false;
@@ -431,6 +459,8 @@ static void deliverSignal(const Scripted& event) {
 
 // Takes the next event for al_wait_for_event.
 static void takeNextEvent(ALLEGRO_EVENT_QUEUE* queue, ALLEGRO_EVENT* ret_event) {
+    if (servePending(queue, ret_event, "al_wait_for_event"))
+        return;
     for (;;) {
         if (serveEmitted(queue, ret_event))
             return;
@@ -469,6 +499,7 @@ static void takeNextEvent(ALLEGRO_EVENT_QUEUE* queue, ALLEGRO_EVENT* ret_event) 
             fill(next, source, *ret_event);
         }
         record("al_wait_for_event", {}, describe(next));
+        copyToOthers(queue, *ret_event, describe(next));
         return;
     }
 }
@@ -479,6 +510,52 @@ void al_wait_for_event(ALLEGRO_EVENT_QUEUE* queue, ALLEGRO_EVENT* ret_event) {
     takeNextEvent(queue, ret_event);
     const ALLEGRO_TIMER* timer = standin::detail::currentTimer();
     timerRanAtLastEvent = timer && timer->running;
+}
+
+// Whether a scripted event is one of the window's own.
+static bool isWindowEvent(const Scripted& event) {
+    return event.kind == Kind::close || event.kind == Kind::expose || event.kind == Kind::resize ||
+           event.kind == Kind::focusIn || event.kind == Kind::focusOut;
+}
+
+void al_init_timeout(ALLEGRO_TIMEOUT* timeout, double seconds) {
+    // The moment on the stand-in's clock, kept in the library's opaque bytes.
+    const double end = libraryClock + seconds;
+    static_assert(sizeof end <= sizeof *timeout);
+    std::memcpy(timeout, &end, sizeof end);
+}
+
+// Serves what is already waiting for `queue`, then the script's next event while it is one of the
+// window's that `queue` hears: those happen during the wait. Anything else comes after it, so
+// the wait runs out, the clock moves to its end, and the wait reads as a rest of what was left.
+bool al_wait_for_event_until(ALLEGRO_EVENT_QUEUE* queue, ALLEGRO_EVENT* ret_event,
+                             ALLEGRO_TIMEOUT* timeout) {
+    if (!queue || !queue->live)
+        misuse("al_wait_for_event_until given a null or destroyed queue");
+    if (servePending(queue, ret_event, "al_wait_for_event_until"))
+        return true;
+    if (!script.empty() && isWindowEvent(script.front())) {
+        const Scripted next = script.front();
+        const ALLEGRO_EVENT_SOURCE* source = sourceOf(next);
+        if (source && hears(queue, source)) {
+            script.pop_front();
+            fill(next, source, *ret_event);
+            record("al_wait_for_event_until", {}, describe(next));
+            copyToOthers(queue, *ret_event, describe(next));
+            return true;
+        }
+    }
+    double end = 0;
+    std::memcpy(&end, timeout, sizeof end);
+    record("al_wait_for_event_until", {std::max(0.0, end - libraryClock)});
+    libraryClock = std::max(libraryClock, end);
+    return false;
+}
+
+void al_flush_event_queue(ALLEGRO_EVENT_QUEUE* queue) {
+    if (!queue || !queue->live)
+        misuse("al_flush_event_queue given a null or destroyed queue");
+    queue->pending.clear();
 }
 
 bool al_emit_user_event(ALLEGRO_EVENT_SOURCE* source, ALLEGRO_EVENT* event,

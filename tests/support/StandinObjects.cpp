@@ -98,6 +98,14 @@ std::vector<std::string> liveObjects() {
 
 namespace detail {
 
+std::vector<ALLEGRO_EVENT_QUEUE*> liveQueues() {
+    std::vector<ALLEGRO_EVENT_QUEUE*> live;
+    for (const auto& queue : queues)
+        if (queue->live)
+            live.push_back(queue.get());
+    return live;
+}
+
 ALLEGRO_DISPLAY* liveDisplay() {
     for (const auto& display : displays)
         if (display->live)

@@ -8,6 +8,7 @@
 #include <allegro5/allegro_font.h>
 
 #include <cstdint>
+#include <deque>
 #include <functional>
 #include <optional>
 #include <string>
@@ -39,6 +40,9 @@ struct ALLEGRO_TIMER {
 struct ALLEGRO_EVENT_QUEUE {
     std::vector<const ALLEGRO_EVENT_SOURCE*> sources;
     bool live = true;
+    // Events already served to another queue that this one hears too, each with its
+    // description, served before anything new.
+    std::deque<std::pair<ALLEGRO_EVENT, std::string>> pending;
 };
 
 struct ALLEGRO_BITMAP {
@@ -82,6 +86,9 @@ void (*&displayLostHandler())();
 std::function<void()>& padNodeWatcher();
 // Whether the desktop layer watches the window for its destruction by another program.
 bool& windowWatched();
+
+// Every event queue created and not yet destroyed, oldest first.
+std::vector<ALLEGRO_EVENT_QUEUE*> liveQueues();
 
 // The open window, or null when there is none.
 ALLEGRO_DISPLAY* liveDisplay();
