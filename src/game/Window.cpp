@@ -92,6 +92,9 @@ void Window::goFullScreen() {
     // into the old size's corner. The flip shows black, not what was on the screen there.
     al_clear_to_color(mapColor(colors::black));
     al_flip_display();
+    // The screen is black now: no game frame's changes alone can follow it.
+    shownKnown = false;
+    ++layout;
 }
 
 void Window::layOut() {
