@@ -56,7 +56,7 @@ constexpr const char* helpParagraphs[] = {
        "                       and right choose the speed\n"
        "  any button           pause; on the start screen, START\n"
        "  A pad unplugged during a game pauses it. A d-pad that the system reports\n"
-       "  only as buttons, not as a hat, does not steer; use the stick.\n"),
+       "  only as buttons, not as a hat switch, does not steer; use the stick.\n"),
     // TRANSLATORS: keep the file and folder names and XDG_DATA_HOME as they are.
     N_("The best score is kept in the file record.mvr:\n"
        "  the installed game    ~/.local/share/morvane/record.mvr\n"
