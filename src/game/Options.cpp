@@ -48,6 +48,7 @@ constexpr const char* helpParagraphs[] = {
        "  arrow keys  steer; an arrow key also ends a pause\n"
        "  Space       pause\n"
        "  F1          pause and open the help page\n"
+       "  F11         full screen, or back to a window; on the start screen too\n"
        "  R           back to the start screen at once, without keeping the score\n"
        "  Escape      end the game and the program; the record is saved\n"),
     // TRANSLATORS: "d-pad" is the pad's cross of four arrows; START is the start screen's button.
