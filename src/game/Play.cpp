@@ -110,6 +110,11 @@ bool Game::handleKey(int keycode, Round& round, GameEnd& end) {
     case ALLEGRO_KEY_SPACE:
         pause(round);
         return false;
+    case ALLEGRO_KEY_F11:
+        // Only the window changes: a running game runs on, a paused one stays paused.
+        window.toggleFullScreen();
+        showAgain(round);
+        return false;
     case ALLEGRO_KEY_LEFT:
         steer(round, direction::left);
         return false;
@@ -196,7 +201,7 @@ void Game::drawRecord(const Round& round) {
 }
 
 void Game::drawRecordText() {
-    pictures.drawText(recordX, textY, "RECORD  %i", snake.record);
+    pictures.drawText(recordX, textY, "%s  %i", pictures.recordWord(), snake.record);
 }
 
 void Game::resetBlink(Round& round) {
@@ -246,7 +251,7 @@ void Game::drawHeadAndFood() {
 }
 
 void Game::drawScore() {
-    pictures.drawText(scoreX, textY, "SCORE  %i", snake.score);
+    pictures.drawText(scoreX, textY, "%s  %i", pictures.scoreWord(), snake.score);
 }
 
 // The target colour's swatch at the right of the status bar.
