@@ -41,7 +41,7 @@ Window::Window(const WindowPlan& plan) : plan(plan) {
 bool Window::open() {
     const bool screenKnown = useScreenAskedFor();
     monitor = monitorSize();
-    windowed = firstSize();
+    windowed = before = firstSize();
     // Resizable, and told when it needs drawing again, since the game keeps no copy of its
     // screen: uncovered or resized, the screen is drawn anew.
     al_set_new_display_flags(ALLEGRO_WINDOWED | ALLEGRO_RESIZABLE | ALLEGRO_GENERATE_EXPOSE_EVENTS);
@@ -157,16 +157,31 @@ int Window::scaleThatFits(int scale, bool asked) const {
     return fits;
 }
 
+void Window::maximizeIfPlanned() {
+    if (display && plan.maximized && !plan.fullScreen)
+        askToMaximize(nativeWindowOf(display));
+}
+
 void Window::acknowledgeResize() {
     al_acknowledge_resize(display);
     // The display's own size, which may be newer than the event's.
     const WindowSize now{al_get_display_width(display), al_get_display_height(display)};
     fitView(now.width, now.height);
-    // A window the size of the monitor is full screen; any other size is one to come back to.
-    if (!monitor || now.width != monitor->width || now.height != monitor->height)
+    if (isOwnSize(now) && (now.width != windowed.width || now.height != windowed.height)) {
+        before = windowed;
         windowed = now;
+    }
     // Acknowledging resets the clipping to the whole window: set both again.
     useView();
+}
+
+bool Window::isOwnSize(const WindowSize& now) const {
+    // A window manager mostly says it has maximised the window before it gives the new size;
+    // state() mends what one that says it later leaves here.
+    if (isShownMaximized(nativeWindowOf(display)).value_or(false))
+        return false;
+    // A window the size of the monitor is full screen; any other size is one to come back to.
+    return !monitor || now.width != monitor->width || now.height != monitor->height;
 }
 
 void Window::useView() {
@@ -271,11 +286,17 @@ WindowState Window::state() const {
         return state;
     // The window manager may have made the window full screen, or taken it back, without the
     // library's flag knowing: its own word counts first.
-    state.fullScreen =
-        isShownFullScreen(nativeWindowOf(display))
-            .value_or((al_get_display_flags(display) & ALLEGRO_FULLSCREEN_WINDOW) != 0);
-    if (!state.fullScreen)
-        state.windowed = {al_get_display_width(display), al_get_display_height(display)};
+    const unsigned long native = nativeWindowOf(display);
+    state.fullScreen = isShownFullScreen(native).value_or(
+        (al_get_display_flags(display) & ALLEGRO_FULLSCREEN_WINDOW) != 0);
+    state.maximized = !state.fullScreen && isShownMaximized(native).value_or(false);
+    const WindowSize now{al_get_display_width(display), al_get_display_height(display)};
+    if (!state.fullScreen && !state.maximized)
+        state.windowed = now;
+    // A window manager that gave the maximised size before it said so has had it taken for the
+    // window's own: the size before it is.
+    if (state.maximized && now.width == windowed.width && now.height == windowed.height)
+        state.windowed = before;
     return state;
 }
 
