@@ -33,7 +33,7 @@ bool Game::init() {
     }
     pictures.loadFont();
     input.listenToDevices();
-    window.maximizeIfPlanned();
+    window.showAsPlanned();
     input.listenForSessionEnd();
     loadRecord();
     return true;
@@ -59,6 +59,8 @@ bool Game::openWindow() {
         return false;
     // Without a display the game can only save what it would lose and leave.
     whenDisplayLost(saveOnLostDisplay);
+    // Also when nothing is being drawn: a start screen, a paused game.
+    window.watchForDestruction();
     window.setTitle("Morvane");
     window.setIcon(pictures.loadIcon());
     window.fitGame();
@@ -70,6 +72,7 @@ void Game::release() {
     input.closeQueue();
     pictures.release();
     input.stopListeningForSessionEnd();
+    input.stopListeningToPadNodes();
     timer.destroy();
 }
 

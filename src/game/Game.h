@@ -63,6 +63,8 @@ class Game {
     int clickLoop();
     // Shows the start picture with a star on every speed button from 15 up to `speed`.
     void drawSpeedChoice(int speed);
+    // The same, drawn but not yet shown.
+    void drawSpeedButtons(int speed);
     // Marks the start picture's switch and legend, while the marks are on.
     void drawStartMarks();
 
@@ -78,10 +80,10 @@ class Game {
     // Asks for a turn towards `direction`, from an arrow key or a pad, ending a pause.
     void steer(Round& round, int direction);
     // Saves the record, shows the lose picture and waits, when Escape ends the program.
-    void quit();
-    // Stops the timer, saves the record, shows the win or lose picture and waits, after the clock
-    // or a collision.
-    void showEnd();
+    void quit(const Round& round);
+    // Stops the timer, saves the record, shows the win or lose picture over the latest frame and
+    // waits, after the clock or a collision.
+    void showEnd(const Round& round);
 
     // The steps of one tick, in the order they happen; false when the clock or a collision ended
     // the game.
@@ -91,11 +93,13 @@ class Game {
     // Decides whether this frame shows the record: during the second half of each blink.
     void blinkRecord(Round& round);
     void drawRecord(const Round& round);
+    void drawRecordText();
     // Starts the blink's cycle again once the record has shown for a second.
     void resetBlink(Round& round);
     // Steps the countdown clock once a second has passed; false when it reached 0:00.
     bool stepClock(Round& round);
     void drawClock(const Round& round);
+    void drawClockText(int minutes, int seconds);
     void turn(Round& round);
     void advanceAccumulators(Round& round);
     void drawHeadAndFood();
@@ -108,9 +112,11 @@ class Game {
     void showFrame();
     void noteFrameShown(Round& round);
 
-    // Draws the screen a game shows again, from its state, changing none of it.
+    // Draws the screen a game shows again, from its state, changing none of it, and shows it.
     void showAgain(const Round& round);
-    // The frame the latest tick built, drawn again from the state the tick left.
+    // The same, drawn but not yet shown.
+    void drawScreen(const Round& round);
+    // The frame the latest tick showed, drawn again from the state it left.
     void drawFrame(const Round& round);
 
     // What the record needs should the display be lost. Notes the running game's score (a step

@@ -14,6 +14,8 @@ namespace {
 // The types of the events that a session signal and a continue after a stop put in the queue.
 constexpr ALLEGRO_EVENT_TYPE sessionEndEvent = ALLEGRO_GET_EVENT_TYPE('M', 'r', 'v', 'n');
 constexpr ALLEGRO_EVENT_TYPE continuedEvent = ALLEGRO_GET_EVENT_TYPE('M', 'r', 'v', 'c');
+// The type of the event that a pad's node going away puts in the queue.
+constexpr ALLEGRO_EVENT_TYPE padNodeGoneEvent = ALLEGRO_GET_EVENT_TYPE('M', 'r', 'v', 'p');
 
 } // namespace
 
@@ -34,6 +36,8 @@ bool Input::createQueue() {
         std::fprintf(stderr, "morvane: %s\n", _("cannot create the event queue"));
         return false;
     }
+    // Without it a rest only waits, as it always did: nothing is lost but the redraw.
+    windowQueue = al_create_event_queue();
     return true;
 }
 
@@ -42,10 +46,25 @@ void Input::listenToDevices() {
     if (haveKeyboard)
         al_register_event_source(queue, al_get_keyboard_event_source());
     al_register_event_source(queue, window.eventSource());
+    if (windowQueue)
+        al_register_event_source(windowQueue, window.eventSource());
     if (haveMouse)
         al_register_event_source(queue, al_get_mouse_event_source());
-    if (pads.installed())
+    if (pads.installed()) {
         al_register_event_source(queue, pads.eventSource());
+        listenToPadNodes();
+    }
+}
+
+void Input::listenToPadNodes() {
+    al_init_user_event_source(&padNodes);
+    hearingPadNodes = true;
+    al_register_event_source(queue, &padNodes);
+    pads.watchNodes([this] {
+        ALLEGRO_EVENT gone{};
+        gone.user.type = padNodeGoneEvent;
+        al_emit_user_event(&padNodes, &gone, nullptr);
+    });
 }
 
 void Input::listenForSessionEnd() {
@@ -75,17 +94,43 @@ void Input::listenToTimer(ALLEGRO_TIMER* timer) {
 InputEvent Input::wait() {
     ALLEGRO_EVENT event;
     al_wait_for_event(queue, &event);
-    if (event.type == ALLEGRO_EVENT_DISPLAY_RESIZE)
-        window.acknowledgeResize();
+    prepareWindowFor(event);
     // A key let go while another window had the focus would stay down in the library's record,
     // and its next press would come only as a repeat: the first arrow after coming back lost.
     if (event.type == ALLEGRO_EVENT_DISPLAY_SWITCH_IN && haveKeyboard)
         al_clear_keyboard_state(event.display.source);
+    if (event.type == padNodeGoneEvent) {
+        InputEvent meaning = pads.nodeGone();
+        meaning.time = event.any.timestamp;
+        return meaning;
+    }
     if (!Pads::sends(event.type))
         return meaningOf(event);
     InputEvent meaning = pads.meaningOf(event);
     meaning.time = event.any.timestamp;
     return meaning;
+}
+
+void Input::rest(double seconds, const std::function<void()>& redraw) {
+    if (!windowQueue) {
+        al_rest(seconds);
+        return;
+    }
+    // What the window said before the rest began was answered then, or waits in `queue`.
+    al_flush_event_queue(windowQueue);
+    ALLEGRO_TIMEOUT end;
+    al_init_timeout(&end, seconds);
+    ALLEGRO_EVENT event;
+    while (al_wait_for_event_until(windowQueue, &event, &end)) {
+        prepareWindowFor(event);
+        if (meaningOf(event).kind == InputEvent::Kind::redraw)
+            redraw();
+    }
+}
+
+void Input::prepareWindowFor(const ALLEGRO_EVENT& event) {
+    if (event.type == ALLEGRO_EVENT_DISPLAY_RESIZE)
+        window.acknowledgeResize();
 }
 
 InputEvent Input::meaningOf(const ALLEGRO_EVENT& event) const {
@@ -138,9 +183,16 @@ bool Input::isStale(const ALLEGRO_TIMER_EVENT& tick) const {
 }
 
 void Input::closeQueue() {
+    // Nothing would hear the pads' nodes any more; the watch's thread ends before its source.
+    if (hearingPadNodes)
+        pads.stopWatchingNodes();
     if (queue) {
         al_destroy_event_queue(queue);
         queue = nullptr;
+    }
+    if (windowQueue) {
+        al_destroy_event_queue(windowQueue);
+        windowQueue = nullptr;
     }
 }
 
@@ -152,4 +204,12 @@ void Input::stopListeningForSessionEnd() {
         return;
     al_destroy_user_event_source(&sessionEnd);
     hearingSessionEnd = false;
+}
+
+void Input::stopListeningToPadNodes() {
+    if (!hearingPadNodes)
+        return;
+    pads.stopWatchingNodes();
+    al_destroy_user_event_source(&padNodes);
+    hearingPadNodes = false;
 }

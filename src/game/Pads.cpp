@@ -1,8 +1,11 @@
 #include "Pads.h"
 
 #include "Board.h"
+#include "PadNodes.h"
 
+#include <algorithm>
 #include <cmath>
+#include <string>
 
 namespace {
 
@@ -20,6 +23,19 @@ int along(const int (&sides)[2], int side) {
     return sides[side > 0 ? 1 : 0];
 }
 
+// The devices the driver's configuration names ([joystick] device0= and on), which it opens
+// besides those it finds in the input devices' folder.
+std::vector<std::string> configuredDevices() {
+    std::vector<std::string> named;
+    const ALLEGRO_CONFIG* config = al_get_system_config();
+    for (int i = 0; config && i < 32; ++i) {
+        const std::string key = "device" + std::to_string(i);
+        if (const char* device = al_get_config_value(config, "joystick", key.c_str()))
+            named.emplace_back(device);
+    }
+    return named;
+}
+
 } // namespace
 
 bool Pads::install() {
@@ -31,6 +47,25 @@ bool Pads::install() {
 
 ALLEGRO_EVENT_SOURCE* Pads::eventSource() const {
     return al_get_joystick_event_source();
+}
+
+void Pads::watchNodes(std::function<void()> gone) {
+    nodeGoneHandler = std::move(gone);
+    watchPadNodes(configuredDevices(), nodeGoneHandler);
+}
+
+void Pads::stopWatchingNodes() {
+    stopWatchingPadNodes();
+    nodeGoneHandler = nullptr;
+}
+
+InputEvent Pads::nodeGone() {
+    InputEvent answer;
+    if (!pads.empty()) {
+        ++lossesTold;
+        answer.kind = InputEvent::Kind::unplug;
+    }
+    return answer;
 }
 
 bool Pads::sends(ALLEGRO_EVENT_TYPE type) {
@@ -81,12 +116,17 @@ bool Pads::reconfigure() {
     al_reconfigure_joysticks();
     // A pad taken away leaves its handle inactive. Its slot may later go to another pad, so the
     // handles and layouts are all fetched again.
-    bool lost = false;
+    int lost = 0;
     for (const Pad& pad : pads)
         if (!al_get_joystick_active(pad.handle))
-            lost = true;
+            ++lost;
     findPads();
-    return lost;
+    // The pads that came or went have other nodes now.
+    if (nodeGoneHandler)
+        watchPadNodes(configuredDevices(), nodeGoneHandler);
+    const bool untold = lost > lossesTold;
+    lossesTold = std::max(0, lossesTold - lost);
+    return untold;
 }
 
 Pads::Pad* Pads::padOf(const ALLEGRO_JOYSTICK* handle) {

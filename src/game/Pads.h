@@ -4,6 +4,7 @@
 
 #include <allegro5/allegro.h>
 
+#include <functional>
 #include <vector>
 
 // The gamepads, a device of the input: the library's joystick driver, the pads it finds (at
@@ -19,6 +20,14 @@ class Pads {
     bool installed() const { return haveDriver; }
     // Where the pads' events come from; only once installed.
     ALLEGRO_EVENT_SOURCE* eventSource() const;
+
+    // Watches the device nodes of the pads, now and after each change of pads, until
+    // stopWatchingNodes: `gone` is called on the watch's own thread when one goes away.
+    void watchNodes(std::function<void()> gone);
+    void stopWatchingNodes();
+    // What a pad's node going away means: unplug, when the game knows a pad. The driver tells of
+    // it a second later, and that configuration event then does not tell it again.
+    InputEvent nodeGone();
 
     // True for the events that pads and their driver send.
     static bool sends(ALLEGRO_EVENT_TYPE type);
@@ -58,4 +67,6 @@ class Pads {
 
     bool haveDriver = false;
     std::vector<Pad> pads;
+    std::function<void()> nodeGoneHandler; // while the nodes are watched
+    int lossesTold = 0; // pads told gone by their nodes that the driver has not yet taken away
 };

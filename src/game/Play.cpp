@@ -37,7 +37,7 @@ GameEnd Game::play(int speed) {
         switch (event.kind) {
         case InputEvent::Kind::close:
             saveRecord();
-            al_rest(1.0);
+            input.rest(1.0, [&] { showAgain(round); });
             return GameEnd::toProgramEnd;
         case InputEvent::Kind::redraw:
             showAgain(round);
@@ -51,7 +51,7 @@ GameEnd Game::play(int speed) {
             if (round.paused)
                 break;
             if (!tick(round)) {
-                showEnd();
+                showEnd(round);
                 return GameEnd::toStartScreen;
             }
             break;
@@ -104,7 +104,7 @@ bool Game::handleKey(int keycode, Round& round, GameEnd& end) {
         openDocument(helpPage());
         return false;
     case ALLEGRO_KEY_ESCAPE:
-        quit();
+        quit(round);
         end = GameEnd::toProgramEnd;
         return true;
     case ALLEGRO_KEY_SPACE:
@@ -168,6 +168,7 @@ void Game::showFrame() {
 void Game::noteFrameShown(Round& round) {
     round.frameShown = true;
     round.pictureShown = false;
+    round.shown = {round.minutes, round.seconds, round.recordShown};
 }
 
 // Clears the field and paints the status bar across the top.
@@ -191,7 +192,11 @@ void Game::blinkRecord(Round& round) {
 
 void Game::drawRecord(const Round& round) {
     if (round.recordShown)
-        pictures.drawText(recordX, textY, "RECORD  %i", snake.record);
+        drawRecordText();
+}
+
+void Game::drawRecordText() {
+    pictures.drawText(recordX, textY, "RECORD  %i", snake.record);
 }
 
 void Game::resetBlink(Round& round) {
@@ -210,10 +215,14 @@ bool Game::stepClock(Round& round) {
 }
 
 void Game::drawClock(const Round& round) {
-    if (round.seconds >= 10)
-        pictures.drawText(clockX, textY, "%i:%i", round.minutes, round.seconds);
+    drawClockText(round.minutes, round.seconds);
+}
+
+void Game::drawClockText(int minutes, int seconds) {
+    if (seconds >= 10)
+        pictures.drawText(clockX, textY, "%i:%i", minutes, seconds);
     else
-        pictures.drawText(clockX, textY, "%i:0%i", round.minutes, round.seconds);
+        pictures.drawText(clockX, textY, "%i:0%i", minutes, seconds);
 }
 
 // The snake takes the direction of the latest key that was not a reversal.
@@ -253,22 +262,35 @@ void Game::drawSwatch() {
     drawn.add({swatch.left, swatch.top, swatch.right, swatch.bottom}, {what, sizeof what});
 }
 
-void Game::quit() {
+void Game::quit(const Round& round) {
     saveRecord();
     window.showPointer(true);
+    // Over whatever the window shows: the start screen before the first tick, or the pause.
     pictures.draw(Pictures::Picture::lose, 0, endPictureY);
     window.flip();
-    al_rest(1.0);
+    input.rest(1.0, [&] {
+        drawScreen(round);
+        pictures.draw(Pictures::Picture::lose, 0, endPictureY);
+        window.flip();
+    });
 }
 
-void Game::showEnd() {
+void Game::showEnd(const Round& round) {
     timer.stop();
     saveRecord();
     window.showPointer(true);
-    pictures.draw(snake.score < snake.record ? Pictures::Picture::lose : Pictures::Picture::win, 0,
-                  endPictureY);
-    window.flip();
-    al_rest(3.0);
+    const Pictures::Picture picture =
+        snake.score < snake.record ? Pictures::Picture::lose : Pictures::Picture::win;
+    const auto drawEnd = [&] {
+        // The board as the player last saw it, the final score on it, not the part the ending
+        // tick drew before it stopped.
+        if (round.frameShown)
+            drawFrame(round);
+        pictures.draw(picture, 0, endPictureY);
+        window.flip();
+    };
+    drawEnd();
+    input.rest(3.0, drawEnd);
 }
 
 void Game::pause(Round& round) {
@@ -297,11 +319,17 @@ void Game::steer(Round& round, int direction) {
 }
 
 void Game::showAgain(const Round& round) {
-    if (!round.frameShown && !round.pictureShown) {
-        // Until the first tick the start screen stays up. The back buffer is cleared again, as
-        // the game's start left it, for a pause to draw over.
-        drawSpeedChoice(round.speed);
+    drawScreen(round);
+    window.flip();
+    // Until the first tick the start screen stays up. The back buffer is cleared again, as the
+    // game's start left it, for a pause to draw over.
+    if (!round.frameShown && !round.pictureShown)
         al_clear_to_color(mapColor(colors::black));
+}
+
+void Game::drawScreen(const Round& round) {
+    if (!round.frameShown && !round.pictureShown) {
+        drawSpeedButtons(round.speed);
         return;
     }
     if (round.frameShown)
@@ -311,14 +339,14 @@ void Game::showAgain(const Round& round) {
     // After a resume the picture stays until the next tick's frame replaces it.
     if (round.pictureShown)
         pictures.draw(Pictures::Picture::pause, 0, 0);
-    window.flip();
 }
 
 // The same calls in the same order as the tick that built the frame made.
 void Game::drawFrame(const Round& round) {
     drawBackground();
-    drawRecord(round);
-    drawClock(round);
+    if (round.shown.record)
+        drawRecordText();
+    drawClockText(round.shown.minutes, round.shown.seconds);
     snake.drawBody();
     drawHeadAndFood();
     drawScore();

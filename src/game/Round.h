@@ -17,8 +17,15 @@ struct Round {
     // What the window shows, kept so that it can be drawn again without stepping the game.
     bool paused = false;       // the timer is stopped
     bool frameShown = false;   // a tick has shown its frame; until then the start screen stays
-    bool recordShown = false;  // the latest frame showed the record
+    bool recordShown = false;  // this tick's frame shows the record
     bool pictureShown = false; // the pause picture is over the latest frame, until the next one
+    // The status bar of the latest frame shown. The tick that ends a game has already stepped
+    // the clock and the blink, but the end picture goes over the frame the player saw.
+    struct StatusShown {
+        int minutes = 5;
+        int seconds = 0;
+        bool record = false;
+    } shown;
 };
 
 // The per-tick increment for `speed`; the slowest level's for a speed the start screen does not

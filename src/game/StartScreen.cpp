@@ -62,13 +62,17 @@ int Game::restartScreen() {
 }
 
 void Game::drawSpeedChoice(int speed) {
+    drawSpeedButtons(speed);
+    window.flip();
+}
+
+void Game::drawSpeedButtons(int speed) {
     pictures.draw(Pictures::Picture::start, 0, 0);
     for (const board::Level& level : board::levels)
         if (level.speed > firstSpeed && level.speed <= speed)
             pictures.draw(Pictures::Picture::star, level.button.left, level.button.top);
     if (snake.marked)
         drawStartMarks();
-    window.flip();
 }
 
 // The switch's cell and the legend's food, marked as the board will mark them.

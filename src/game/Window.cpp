@@ -5,6 +5,7 @@
 #include "MapColor.h"
 #include "NativeWindow.h"
 
+#include "DisplayLoss.h"
 #include "PartCopy.h"
 #include "WholeNumber.h"
 #include "XDesktop.h"
@@ -72,12 +73,20 @@ void Window::setIcon(ALLEGRO_BITMAP* icon) {
 void Window::fitGame() {
     al_set_window_constraints(display, board::width, board::height, 0, 0);
     al_apply_window_constraints(display, true);
+    layOut();
+}
+
+void Window::showAsPlanned() {
     // Before anything is drawn or any game's timer runs: the call waits for the window manager,
     // and ticks that queued meanwhile would step a game for nothing. Where no window manager
     // answers, the window stays as it is and the game is laid out in that.
-    if (plan.fullScreen)
+    if (plan.fullScreen) {
         goFullScreen();
-    layOut();
+        layOut();
+    } else if (plan.maximized) {
+        // Nothing waits for this: the window manager's answer comes as a resize.
+        askToMaximize(nativeWindowOf(display));
+    }
 }
 
 void Window::goFullScreen() {
@@ -157,9 +166,8 @@ int Window::scaleThatFits(int scale, bool asked) const {
     return fits;
 }
 
-void Window::maximizeIfPlanned() {
-    if (display && plan.maximized && !plan.fullScreen)
-        askToMaximize(nativeWindowOf(display));
+void Window::watchForDestruction() {
+    watchWindow(nativeWindowOf(display));
 }
 
 void Window::acknowledgeResize() {
@@ -306,6 +314,8 @@ ALLEGRO_EVENT_SOURCE* Window::eventSource() {
 
 void Window::close() {
     if (display) {
+        // The game's own closing is no loss.
+        stopWatchingWindow();
         al_destroy_display(display);
         display = nullptr;
         pointerShown = true;

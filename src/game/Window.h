@@ -49,12 +49,16 @@ class Window {
     void setTitle(const char* title);
     // Gives the window its icon; a picture that did not load leaves the window manager's own.
     void setIcon(ALLEGRO_BITMAP* icon);
-    // Keeps the window from getting smaller than the game, makes it full screen when the plan
-    // says so, and lays the game out in it.
+    // Keeps the window from getting smaller than the game and lays the game out in it.
     void fitGame();
-    // Asks the window manager to maximise the window when the plan says so, and goes on at once:
-    // called once the queue listens to the window, so that the resize it brings is heard.
-    void maximizeIfPlanned();
+    // Makes the window full screen when the plan says so, or asks the window manager to maximise
+    // it, and lays the game out in it again. Only once the queue hears the window: the switch
+    // waits for the window manager, and the window's events meanwhile (its close button, the
+    // resize a maximising brings) would reach no one.
+    void showAsPlanned();
+    // From now on notices at once when another program destroys the window, whatever the game
+    // is showing, and ends the game as a lost display does.
+    void watchForDestruction();
     // Takes the window's new size after a resize and lays the game out in it again.
     void acknowledgeResize();
     // Shows the frame drawn so far, black around the game when the window is larger.

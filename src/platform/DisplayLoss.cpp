@@ -4,7 +4,12 @@
 
 #include <X11/Xlib.h>
 #include <atomic>
+#include <cerrno>
+#include <cstdint>
+#include <poll.h>
 #include <string>
+#include <sys/eventfd.h>
+#include <thread>
 #include <unistd.h>
 
 namespace {
@@ -41,7 +46,69 @@ int onRequestRefused(Display*, XErrorEvent*) {
     return 0;
 }
 
+// The watch on the window: a connection of its own, the thread waiting on it, and the descriptor
+// that tells the thread to stop.
+struct WindowWatch {
+    Display* connection = nullptr;
+    int stop = -1;
+    std::thread waiter;
+};
+// Never destroyed while the thread runs: a process that ends without stopping it must not wait.
+WindowWatch* windowWatch = nullptr;
+
+// Reads the connection's events as they come, sleeping in between, until the window is destroyed
+// (and the process leaves) or `stop` is written to.
+void awaitDestruction(Display* connection, ::Window window, int stop) {
+    pollfd waitingOn[2] = {{ConnectionNumber(connection), POLLIN, 0}, {stop, POLLIN, 0}};
+    for (;;) {
+        while (XPending(connection) > 0) {
+            XEvent event;
+            XNextEvent(connection, &event);
+            if (event.type == DestroyNotify && event.xdestroywindow.window == window)
+                leave(windowLostMessage);
+        }
+        if (poll(waitingOn, 2, -1) < 0 && errno != EINTR)
+            return;
+        if (waitingOn[1].revents != 0)
+            return;
+    }
+}
+
 } // namespace
+
+void watchWindow(unsigned long window) {
+    if (windowWatch)
+        return;
+    Display* connection = XOpenDisplay(nullptr);
+    if (!connection)
+        return;
+    const int stop = eventfd(0, EFD_CLOEXEC);
+    if (stop < 0) {
+        XCloseDisplay(connection);
+        return;
+    }
+    // Told of the window's destruction as of its moves and resizes, which are rare; a window
+    // already gone is a refused request here, and the game leaves at once.
+    XSelectInput(connection, window, StructureNotifyMask);
+    XSync(connection, False);
+    windowWatch = new WindowWatch{
+        connection, stop,
+        std::thread(awaitDestruction, connection, static_cast<::Window>(window), stop)};
+}
+
+void stopWatchingWindow() {
+    if (!windowWatch)
+        return;
+    const std::uint64_t once = 1;
+    if (write(windowWatch->stop, &once, sizeof once) < 0) {
+        // An eventfd's counter cannot overflow with one write: the thread hears it.
+    }
+    windowWatch->waiter.join();
+    close(windowWatch->stop);
+    XCloseDisplay(windowWatch->connection);
+    delete windowWatch;
+    windowWatch = nullptr;
+}
 
 void watchDisplay() {
     connectionLostMessage =

@@ -12,3 +12,12 @@ void watchDisplay();
 // found the trouble, often one of the library's own: it may do plain file work, nothing that
 // needs the library.
 void whenDisplayLost(void (*lastWords)());
+
+// From now on, until stopWatchingWindow, notices the moment the X window `window` is destroyed by
+// another program, even while the game asks nothing of it (a start screen, a paused game), and
+// then does as whenDisplayLost says for a lost window. Its own connection to the X server waits
+// on a thread of its own without ever waking while the window lives. Without that connection the
+// game still notices at its next drawing.
+void watchWindow(unsigned long window);
+// Stops watching, before the game destroys the window itself; does nothing when not watching.
+void stopWatchingWindow();

@@ -78,12 +78,19 @@ TEST_F(Clock, theClockStepsEveryFewTicksAndEndsTheGameAtZero) {
             ASSERT_EQ(clock[step].first, clockText(299 - step)) << "step " << step;
             ASSERT_EQ(clock[step].second, level.ticksPerSecond) << clock[step].first;
         }
-        // 0:00 is never drawn; the end picture goes over the status bar alone.
-        EXPECT_EQ(textsAt({end}, 288), std::vector<std::string>{""});
-        EXPECT_EQ(standin::describe(end).back(), bitmapAt("Win.png", 0, 140));
-        EXPECT_EQ(standin::describe(end)[1], "rect 0 0 360 20 45 45 45");
-        EXPECT_EQ(standin::callsNamed("al_rest").size(), 1u);
-        EXPECT_EQ(standin::callsNamed("al_rest")[0].numbers[0], 3.0);
+        // 0:00 is never drawn. The ending tick stops after the status bar (and the record on a
+        // blink); then comes the board as the last frame showed it, at 0:01 with the snake, the
+        // score and the swatch, and the end picture over it.
+        const std::vector<std::string> ending = standin::describe(end);
+        std::vector<std::string> last = standin::describe(played.back());
+        last.push_back(bitmapAt("Win.png", 0, 140));
+        ASSERT_GE(ending.size(), last.size() + 2);
+        EXPECT_EQ(std::vector<std::string>(ending.end() - last.size(), ending.end()), last);
+        const std::size_t own = ending.size() - last.size();
+        EXPECT_EQ(ending[1], "rect 0 0 360 20 45 45 45");
+        EXPECT_LE(own, 3u) << "nothing but the clear, the status bar and the record";
+        EXPECT_EQ(textsAt({end}, 288), std::vector<std::string>{"0:01"});
+        EXPECT_EQ(standin::rests(), std::vector<double>{3.0});
     }
 }
 
@@ -154,7 +161,13 @@ TEST_F(Clock, onTheLastTickTheClockEndsTheGameBeforeACollisionIsTested) {
 
         const std::vector<standin::Frame> frames = gameFrames();
         ASSERT_EQ(frames.size(), static_cast<std::size_t>(last));
-        EXPECT_EQ(textsAt({frames.back()}, 288), std::vector<std::string>{""});
+        // The last tick stopped before its clock text, as only the clock's end does: the one
+        // clock text is the last frame's, 0:01, drawn again under the end picture.
+        std::vector<std::string> clockTexts;
+        for (const standin::Call& call : frames.back())
+            if (call.name == "al_draw_textf" && call.numbers[0] == 288)
+                clockTexts.push_back(call.text);
+        EXPECT_EQ(clockTexts, std::vector<std::string>{"0:01"});
         EXPECT_EQ(standin::describe(frames.back()).back(), bitmapAt("Win.png", 0, 140));
     }
     EXPECT_GT(games, 0);

@@ -31,6 +31,8 @@ const standin::PadLayout stickPad{{{analogue, 2}}, 4};
 const standin::PadLayout throttleFirstPad{{{analogue, 1}, {analogue, 2}, {digital, 2}}, 8};
 // A pad whose d-pad comes second, after its one stick.
 const standin::PadLayout dpadSecondPad{{{analogue, 2}, {digital, 2}}, 6};
+// A pad with a second digital stick after its d-pad (a second hat): only the first steers.
+const standin::PadLayout twoHatPad{{{analogue, 2}, {digital, 2}, {digital, 2}}, 8};
 
 struct Move {
     int stick, axis;
@@ -81,6 +83,10 @@ TEST_F(Pad, theDpadAndTheFirstStickSteerPastTheDeadZoneAndTheLargerAxisDecides) 
          left,
          {{d, 0, -1}, {d, 1, -1}, {d, 0, 0}},
          turnsUp},
+        {"d-pad rolled over the top, left to right: the side decides an even diagonal",
+         up,
+         {{d, 0, -1}, {d, 1, -1}, {d, 0, 1}},
+         goesRight},
         {"stick left past 0.5", up, {{0, 0, -0.51f}}, goesLeft},
         {"stick right past 0.5", up, {{0, 0, 0.51f}}, goesRight},
         {"stick up", left, {{0, 1, -0.9f}}, turnsUp},
@@ -105,6 +111,8 @@ TEST_F(Pad, theDpadAndTheFirstStickSteerPastTheDeadZoneAndTheLargerAxisDecides) 
          goesOnUp,
          &throttleFirstPad},
         {"the d-pad after the throttle does", up, {{2, 0, -1}}, goesLeft, &throttleFirstPad},
+        {"the first of two digital sticks is the d-pad", up, {{1, 0, -1}}, goesLeft, &twoHatPad},
+        {"the second digital stick does not steer", up, {{2, 0, -1}}, goesOnUp, &twoHatPad},
         {"right while going left is a reversal, dropped", left, {{d, 0, 1}}, goesOnLeft},
     };
     for (const Case& c : cases) {
@@ -132,9 +140,11 @@ TEST_F(Pad, anyButtonPausesOnceAndOnlyANewDirectionResumes) {
         int button;
         std::vector<Move> whilePaused;
         bool resumes;
+        bool plugAnother = false; // another pad plugged in while paused, before the moves
     };
     const Case cases[] = {
         {"the stick held on the same side", 0, {{0, 0, -0.8f}}, false},
+        {"held across another pad's plugging in", 0, {{0, 0, -0.8f}}, false, true},
         {"back to 0.35 and out again: still held", 3, {{0, 0, -0.35f}, {0, 0, -0.9f}}, false},
         {"back to 0.3 and out again: still held", 0, {{0, 0, -0.3f}, {0, 0, -0.9f}}, false},
         {"below 0.3 and out again: let go, pushed again",
@@ -143,6 +153,8 @@ TEST_F(Pad, anyButtonPausesOnceAndOnlyANewDirectionResumes) {
          true},
         {"across the middle to the other side", 7, {{0, 0, 0.9f}}, true},
         {"the d-pad, the other way", 0, {{dpadOfEightAxisPad, 1, -1}}, true},
+        // The d-pad has a state of its own: pushed the way the stick holds, it is a new push.
+        {"the d-pad, the stick's way", 0, {{dpadOfEightAxisPad, 0, -1}}, true},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
@@ -154,6 +166,8 @@ TEST_F(Pad, anyButtonPausesOnceAndOnlyANewDirectionResumes) {
         standin::padButtonDown(pad, c.button);
         standin::padButtonUp(pad, c.button);
         standin::padButtonDown(pad, 5); // pressing again while paused does nothing
+        if (c.plugAnother)
+            standin::plugPad(stickPad);
         moveAll(pad, c.whilePaused);
         standin::ticks(1);
         runProgram();
@@ -236,6 +250,50 @@ TEST_F(Pad, aPadThatGoesAwayPausesTheGameAndTheOtherPadGoesOn) {
     EXPECT_EQ(countInLog("al_reconfigure_joysticks"), 2);
     EXPECT_EQ(standin::dropped(), (std::vector<std::string>{"pad 1 stick 0 axis 0 -0.9", "tick"}));
     EXPECT_EQ(gameFrames().size(), 2u);
+}
+
+TEST_F(Pad, aPadWhoseNodeGoesPausesAtOnceAndTheDriversLateNewsDoesNotPauseAgain) {
+    struct Case {
+        const char* name;
+        bool withPad;       // a pad plugged in, or only the driver
+        bool onStartScreen; // the node goes before the game starts
+        int pauses;         // pause pictures shown
+        int frames;         // game frames: the last tick is played only when the game went on
+    };
+    const Case cases[] = {
+        {"during a game: paused at once, not again", true, false, 1, 3},
+        {"on the start screen: nothing to pause", true, true, 0, 4},
+        {"no pad known: nothing", false, false, 0, 4},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        standin::reset();
+        standin::padDriver();
+        const int pad = c.withPad ? standin::connectPad(eightAxisPad) : -1;
+        if (c.onStartScreen)
+            standin::padNodeGone();
+        startGameAt(10);
+        standin::ticks(1);
+        if (!c.onStartScreen)
+            standin::padNodeGone();
+        standin::ticks(1); // dropped while paused
+        standin::keyDown(ALLEGRO_KEY_UP);
+        standin::ticks(1);
+        if (c.withPad)
+            standin::unplugPad(pad); // the driver's news, a second later
+        standin::ticks(1);
+        EXPECT_EQ(runProgram(), 0);
+
+        EXPECT_EQ(countInLog("wait pad node gone"), 1);
+        EXPECT_EQ(countInLog(bitmapAt("pause.png", 0, 0)), c.pauses);
+        EXPECT_EQ(gameFrames().size(), static_cast<std::size_t>(c.frames));
+        if (c.pauses == 1) {
+            const std::vector<std::string> paused = {"wait pad node gone", "al_stop_timer 0.1",
+                                                     bitmapAt("pause.png", 0, 0), "flip"};
+            EXPECT_EQ(linesFrom(paused.front(), paused.size()), paused);
+        }
+        EXPECT_TRUE(standin::liveObjects().empty());
+    }
 }
 
 TEST_F(Pad, padsPluggedInLaterWorkAndTheirHandlesAreFetchedAgain) {
@@ -343,8 +401,13 @@ TEST_F(Pad, withoutAJoystickDriverTheGamePlaysOnSilently) {
         std::vector<std::string> registered;
     };
     const Case cases[] = {
-        {"the driver installs", false, {"keyboard", "display", "mouse", "joystick", "user"}},
-        {"the driver cannot be installed", true, {"keyboard", "display", "mouse", "user"}},
+        // The pads' nodes' watch, then the session's signals.
+        {"the driver installs",
+         false,
+         {"keyboard", "display", "display", "mouse", "joystick", "user", "user"}},
+        {"the driver cannot be installed",
+         true,
+         {"keyboard", "display", "display", "mouse", "user"}},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);

@@ -3,10 +3,12 @@
 
 #include "GameFixture.h"
 #include "Round.h"
+#include "StandinDisplay.h"
 
 #include <algorithm>
 #include <cstdint>
 #include <cstring>
+#include <functional>
 
 using standin::describe;
 
@@ -253,17 +255,21 @@ TEST_F(Play, theEndByCollisionShowsWinOnATieOrBetterAndWritesOnlyABetterScore) {
         runProgram();
 
         EXPECT_EQ(gameFrames().size(), 20u);
-        // The end picture goes over the part-built frame: clock and record, no snake, no score.
+        // The ending tick's steps as far as the collision, as ever; then the board as the last
+        // frame showed it, snake, score and swatch, and the end picture over that.
         const std::int32_t record = c.before.empty() ? 0
                                                      : c.before[0] | c.before[1] << 8 |
                                                            c.before[2] << 16 | c.before[3] << 24;
-        const std::vector<std::string> end = {
+        std::vector<std::string> end = {
             "clear 54 54 54",
             "rect 0 0 360 20 45 45 45",
             "text 144 4 RECORD  " + std::to_string(record),
             "text 288 4 4:58",
-            bitmapAt(c.picture, 0, 140),
         };
+        const std::vector<std::string> last = describe(gameFrames()[18]);
+        EXPECT_NE(std::find(last.begin(), last.end(), "text 10 4 SCORE  0"), last.end());
+        end.insert(end.end(), last.begin(), last.end());
+        end.push_back(bitmapAt(c.picture, 0, 140));
         EXPECT_EQ(describe(gameFrames().back()), end);
         EXPECT_EQ(linesFrom("rest 3", 3),
                   (std::vector<std::string>{"rest 3", bitmapAt("start.png", 0, 0), "flip"}));
@@ -302,4 +308,35 @@ TEST_F(Play, aGameLeftWhilePausedDoesNotLeaveTheNextOnePaused) {
 
     EXPECT_EQ(standin::callsNamed("al_stop_timer").size(), 2u);
     EXPECT_EQ(countInLog(bitmapAt("pause.png", 0, 0)), 2);
+}
+
+TEST_F(Play, aTickMadeBeforeAPauseIsNotPlayedUnderThePausePicture) {
+    // The tick waits in the queue behind what paused the game, and is taken after the timer
+    // stopped: playing it would draw a frame over the pause picture and move the snake.
+    const std::function<void()> pauses[] = {
+        [] { standin::keyDown(ALLEGRO_KEY_SPACE); },
+        [] { standin::keyDown(ALLEGRO_KEY_F1); },
+        [] { standin::focusOut(); },
+        [] { standin::continued(); },
+    };
+    for (const std::function<void()>& pauseNow : pauses) {
+        SCOPED_TRACE(&pauseNow - pauses);
+        standin::reset();
+        startGameAt(10);
+        standin::ticks(1);
+        pauseNow();
+        standin::tickMadeMeanwhile();
+        standin::keyDown(ALLEGRO_KEY_UP);
+        standin::ticks(1);
+        runProgram();
+
+        EXPECT_TRUE(standin::dropped().empty()) << "the tick made meanwhile was not served";
+        EXPECT_EQ(countInLog("wait tick"), 3);
+        const std::vector<standin::Frame> frames = gameFrames();
+        ASSERT_EQ(frames.size(), 2u);
+        EXPECT_EQ(headIn(frames[1]), (Cell{170, 180})) << "moved while paused";
+        const std::vector<standin::Frame> shown = standin::frames();
+        ASSERT_GE(shown.size(), 3u);
+        EXPECT_EQ(describe(shown[2]).back(), bitmapAt("pause.png", 0, 0));
+    }
 }

@@ -177,3 +177,61 @@ TEST_F(Redraw, anUncoveredScreenComesBackAsShownAndTheGameGoesOnAsIfNeverCovered
         segments += line.rfind("rect ", 0) == 0 && line.find(" 255 255 0") != std::string::npos;
     EXPECT_GE(segments, 3) << "the body, the food and the swatch, all yellow";
 }
+
+TEST_F(Redraw, theEndWaitsDrawTheirScreenAgainAtOnceAndStillWaitTheirTime) {
+    struct Case {
+        const char* name;
+        std::function<void()> end;     // from the game's start to its end
+        std::function<void()> uncover; // during the wait that follows
+        const char* told;              // how the wait is told of it
+        std::string rest;              // what is left of the wait once drawn again
+        const char* picture;           // over the last frame, or nothing
+    };
+    const auto collide = [] { standin::ticks(20); };
+    const auto escape = [] {
+        standin::ticks(3);
+        standin::keyDown(ALLEGRO_KEY_ESCAPE);
+    };
+    const Case cases[] = {
+        {"a collision, uncovered", collide, [] { standin::expose(); }, "rest: expose", "rest 3",
+         "Win.png"},
+        {"Escape", escape, [] { standin::expose(); }, "rest: expose", "rest 1", "Lose.png"},
+        {"the close button",
+         [] {
+             standin::ticks(3);
+             standin::closeWindow();
+         },
+         [] { standin::expose(); }, "rest: expose", "rest 1", nullptr},
+        // Last: the next start would open at the size the window ended at.
+        {"a collision, resized", collide, [] { standin::resize(720, 800); }, "rest: resize 720x800",
+         "rest 3", "Win.png"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        standin::reset();
+        startGameAt(10);
+        c.end();
+        c.uncover();
+        runProgram();
+
+        const std::vector<std::string> log = describe(standin::calls());
+        const auto told = std::find(log.begin(), log.end(), c.told);
+        ASSERT_NE(told, log.end());
+        ShownScreen window;
+        for (auto line = log.begin(); line != told; ++line)
+            window.add(*line);
+        std::vector<std::string> drawn;
+        auto line = told + 1;
+        for (; line != log.end() && *line != "flip"; ++line)
+            if (isDrawing(*line))
+                drawn.push_back(*line);
+        ASSERT_NE(line, log.end()) << "drawn again and shown";
+        EXPECT_EQ(visible(drawn), window.screen());
+        EXPECT_EQ(visible(drawn).front(), "clear 54 54 54") << "the board, not what was left";
+        if (c.picture) {
+            EXPECT_EQ(drawn.back(), bitmapAt(c.picture, 0, 140));
+        }
+        EXPECT_EQ(*(line + 1), c.rest) << "the wait goes on for all of its time";
+        EXPECT_EQ(standin::rests().size(), 1u);
+    }
+}

@@ -67,6 +67,7 @@ TEST_F(RememberedWindowTest, aFirstRunOpensAtTheDesktopsScaleAsTheMonitorHoldsIt
         {2, 3840, 2160, "al_create_display 720 800"},
         {3, 3840, 2160, "al_create_display 1080 1200"},
         {4, 1920, 1080, "al_create_display 720 800"}, // no larger than the monitor, silently
+        {2, 320, 240, "al_create_display 360 400"},   // a monitor smaller than the game: scale 1
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.desktopScale);
@@ -133,6 +134,10 @@ TEST_F(RememberedWindowTest, fullScreenIsAskedOnceBeforeAnythingIsDrawnAndRememb
     const auto asked = std::find(log.begin(), log.end(), "al_set_display_flag FULLSCREEN_WINDOW 1");
     ASSERT_NE(asked, log.end());
     EXPECT_EQ(std::count(log.begin(), log.end(), *asked), 1);
+    // Once the queue hears the window: the switch waits for the window manager, and the close
+    // button pressed meanwhile must reach the game.
+    EXPECT_LT(std::find(log.begin(), log.end(), "al_register_event_source display") - log.begin(),
+              asked - log.begin());
     // A black flip, so that the renderer takes the new size; then laid out at the monitor's
     // size, 3840 x 2160: scale 5, centred, before the start picture.
     const std::vector<std::string> next(asked + 1, asked + 5);
@@ -165,13 +170,19 @@ TEST_F(RememberedWindowTest, fullScreenIsAskedOnceBeforeAnythingIsDrawnAndRememb
 }
 
 TEST_F(RememberedWindowTest, whatTheWindowManagerDidIsWhatIsRemembered) {
-    // Made full screen from outside: the window covers the monitor, the flag knows nothing.
-    standin::resize(800, 800);
-    standin::resize(3840, 2160);
-    standin::setShownFullScreen(true);
-    EXPECT_EQ(runWith({}), 0);
-    EXPECT_EQ(remembered(), (RememberedWindow{true, 800, 800}))
-        << "full screen, and the size it had before";
+    // Made full screen from outside: the window covers the monitor, the flag knows nothing. The
+    // size it had before is remembered, even when it was as wide or as tall as the monitor.
+    const WindowSize before[] = {{800, 800}, {3840, 1000}, {1000, 2160}};
+    for (const WindowSize& size : before) {
+        SCOPED_TRACE(std::to_string(size.width) + "x" + std::to_string(size.height));
+        standin::reset();
+        standin::resize(size.width, size.height);
+        standin::resize(3840, 2160);
+        standin::setShownFullScreen(true);
+        EXPECT_EQ(runWith({}), 0);
+        EXPECT_EQ(remembered(), (RememberedWindow{true, size.width, size.height}))
+            << "full screen, and the size it had before";
+    }
 
     // Taken out of full screen from outside, the game's own request notwithstanding.
     standin::reset();

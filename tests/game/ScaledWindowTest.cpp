@@ -86,6 +86,9 @@ TEST_F(ScaledWindow, aScaleOpensTheWindowThatManyTimesTheGameOrAsLargeAsTheMonit
         {3, 1024, 768, true, 360, 400,
          "morvane: --scale 3 makes a 1080x1200 window, larger than the 1024x768 screen; using "
          "--scale 1\n"},
+        {2, 320, 240, true, 360, 400,
+         "morvane: --scale 2 makes a 720x800 window, larger than the 320x240 screen; using "
+         "--scale 1\n"},
         {4, 1920, 1080, false, 1440, 1600, ""}, // a monitor it cannot ask about: as asked
     };
     for (const Case& c : cases) {

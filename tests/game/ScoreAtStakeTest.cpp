@@ -3,6 +3,7 @@
 // saved is the one reached, and the end picture is chosen against the record as stored then.
 
 #include "GameFixture.h"
+#include "StandinDisplay.h"
 
 using standin::describe;
 
@@ -27,6 +28,32 @@ TEST_F(ScoreAtStake, aLostDisplaySavesTheScoreReachedNotTheOneTheGameStartedWith
     standin::loseDisplay([&] { atTheLoss = recordFileBytes(); });
     standin::keyDown(ALLEGRO_KEY_R); // where the real program has ended: nothing more is saved
     runProgram();
+    EXPECT_EQ(atTheLoss, (Bytes{1, 0, 0, 0}));
+}
+
+TEST_F(ScoreAtStake, theWindowIsWatchedOnEveryScreenUntilTheGameClosesIt) {
+    // Another program may destroy the window while nothing is drawn in it: the watch notices,
+    // and a paused game's score is saved as a running game's is.
+    std::vector<bool> watched;
+    const auto look = [&] {
+        standin::meanwhile([&] { watched.push_back(standin::windowWatched()); });
+    };
+    standin::setRandom(foodOnTheWay);
+    writeRecordFile({0xFF, 0xFF, 0xFF, 0xFF});
+    Bytes atTheLoss;
+    look(); // the first start screen
+    startGameAt(10);
+    standin::ticks(12);
+    standin::keyDown(ALLEGRO_KEY_SPACE);
+    look();
+    standin::loseDisplay([&] { atTheLoss = recordFileBytes(); });
+    standin::keyDown(ALLEGRO_KEY_R);
+    look(); // the restart screen
+    standin::closeWindow();
+    // The stand-in stops the program should it destroy the window still watched.
+    EXPECT_EQ(runProgram(), 0);
+    EXPECT_EQ(watched, (std::vector<bool>{true, true, true}));
+    EXPECT_FALSE(standin::windowWatched());
     EXPECT_EQ(atTheLoss, (Bytes{1, 0, 0, 0}));
 }
 

@@ -22,15 +22,12 @@ std::vector<std::string> afterTheSignal() {
     return {from + 1, std::find(from, log.end(), "pauseConsole")};
 }
 
-const std::vector<std::string> released = {"al_destroy_display",
-                                           "al_destroy_event_queue",
-                                           "al_destroy_bitmap icon.png",
-                                           "al_destroy_bitmap pause.png",
-                                           "al_destroy_bitmap Lose.png",
-                                           "al_destroy_bitmap Win.png",
-                                           "al_destroy_bitmap start.png",
-                                           "al_destroy_bitmap star.png",
-                                           "al_destroy_font TPBAFK-Regular.otf"};
+const std::vector<std::string> released = {
+    "al_destroy_display",          "al_destroy_event_queue",
+    "al_destroy_event_queue",      "al_destroy_bitmap icon.png",
+    "al_destroy_bitmap pause.png", "al_destroy_bitmap Lose.png",
+    "al_destroy_bitmap Win.png",   "al_destroy_bitmap start.png",
+    "al_destroy_bitmap star.png",  "al_destroy_font TPBAFK-Regular.otf"};
 
 } // namespace
 

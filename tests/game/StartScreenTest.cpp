@@ -270,7 +270,7 @@ TEST_F(StartScreen, aClickDuringTheEndPictureStartsTheNextGameOnceTheScreenIsSho
     standin::ticks(1);
     runProgram();
 
-    const std::vector<std::string> tail = describedFrom("al_rest");
+    const std::vector<std::string> tail = describedFrom("al_wait_for_event_until");
     const std::vector<std::string> expected = {
         "rest 3",
         bitmapAt("start.png", 0, 0),

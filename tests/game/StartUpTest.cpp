@@ -37,8 +37,10 @@ TEST_F(StartUp, closingOnTheFirstScreenReleasesEverythingOnceAndPausesTheConsole
         "al_load_bitmap star.png",
         "al_convert_bitmap star.png",
         "al_create_event_queue",
+        "al_create_event_queue", // the window's events again, for the rests that redraw
         "al_load_font 12 0 TPBAFK-Regular.otf",
         "al_register_event_source keyboard",
+        "al_register_event_source display",
         "al_register_event_source display",
         "al_register_event_source mouse",
         "al_init_user_event_source",
@@ -47,6 +49,7 @@ TEST_F(StartUp, closingOnTheFirstScreenReleasesEverythingOnceAndPausesTheConsole
         "flip",
         "wait close",
         "al_destroy_display",
+        "al_destroy_event_queue",
         "al_destroy_event_queue",
         "al_destroy_bitmap icon.png",
         "al_destroy_bitmap pause.png",
@@ -84,7 +87,7 @@ TEST_F(StartUp, severalGamesThenCloseCreateAndDestroyEachObjectOnce) {
     EXPECT_EQ(standin::callsNamed("al_destroy_display").size(), 1u);
     EXPECT_EQ(standin::callsNamed("al_destroy_bitmap").size(), 6u);
     EXPECT_EQ(standin::callsNamed("al_destroy_font").size(), 1u);
-    EXPECT_EQ(standin::callsNamed("al_destroy_event_queue").size(), 1u);
+    EXPECT_EQ(standin::callsNamed("al_destroy_event_queue").size(), 2u);
     // The last game's timer goes with the rest, just before the final key press.
     const std::vector<std::string> tail = describedFrom("al_destroy_display");
     ASSERT_GE(tail.size(), 2u);
@@ -125,9 +128,9 @@ TEST_F(StartUp, releaseASecondTimeDoesNothing) {
         // The stand-in stops the program on a second destruction of anything.
         game.release();
         EXPECT_EQ(standin::calls().size(), calls) << standin::describe(standin::calls().back());
-        for (const char* destroy : {"al_destroy_display", "al_destroy_event_queue",
-                                    "al_destroy_font", "al_destroy_timer"})
+        for (const char* destroy : {"al_destroy_display", "al_destroy_font", "al_destroy_timer"})
             EXPECT_EQ(standin::callsNamed(destroy).size(), 1u) << destroy;
+        EXPECT_EQ(standin::callsNamed("al_destroy_event_queue").size(), 2u);
         EXPECT_EQ(standin::callsNamed("al_destroy_bitmap").size(), 6u);
     }
 }
@@ -174,7 +177,7 @@ TEST_F(StartUp, aMissingFileIsReportedOnceAndNeverHandedToTheLibrary) {
                                                : drawn(file);
             EXPECT_EQ(used, file != missing) << file;
         }
-        EXPECT_EQ(standin::callsNamed("al_register_event_source").size(), 4u + 3u);
+        EXPECT_EQ(standin::callsNamed("al_register_event_source").size(), 5u + 3u);
         EXPECT_TRUE(standin::liveObjects().empty());
         EXPECT_EQ(standin::callsNamed("pauseConsole").size(), 1u);
     }
@@ -186,8 +189,8 @@ TEST_F(StartUp, aDeviceThatCannotBeInstalledIsNotRegistered) {
         std::vector<std::string> registered;
     };
     const Case cases[] = {
-        {"al_install_mouse", {"keyboard", "display", "user"}},
-        {"al_install_keyboard", {"display", "mouse", "user"}},
+        {"al_install_mouse", {"keyboard", "display", "display", "user"}},
+        {"al_install_keyboard", {"display", "display", "mouse", "user"}},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.device);
@@ -247,7 +250,7 @@ TEST_F(StartUp, aGameWhoseTimerCannotBeMadeGivesBackTheStartScreen) {
     ASSERT_EQ(frames.size(), 3u);
     for (const standin::Frame& frame : frames)
         EXPECT_EQ(describe(frame), std::vector<std::string>{"bitmap start.png 0 0"});
-    EXPECT_EQ(standin::callsNamed("al_register_event_source").size(), 4u);
+    EXPECT_EQ(standin::callsNamed("al_register_event_source").size(), 5u);
     EXPECT_TRUE(standin::liveObjects().empty());
     EXPECT_EQ(standin::callsNamed("pauseConsole").size(), 1u);
 }

@@ -102,7 +102,8 @@ TEST(FullBoard, aGameOnAFullBoardPlaysOnUntilTheCollision) {
         game.release();
         if (end != GameEnd::toStartScreen || game.snake.score != 1)
             return 3;
-        if (std::count(log.begin(), log.end(), "clear 54 54 54") != 2)
+        // Two ticks, and the last one's board again under the end picture.
+        if (std::count(log.begin(), log.end(), "clear 54 54 54") != 3)
             return 4;
         if (std::count(log.begin(), log.end(), "bitmap Win.png 0 140") != 1 ||
             std::count(log.begin(), log.end(), "rest 3") != 1)

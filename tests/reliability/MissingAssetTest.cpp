@@ -65,8 +65,9 @@ TEST_P(MissingAssetTest, warnsOnceAndTheGamesStillRunToTheirEnd) {
                                         std::string("TPBAFK-Regular.otf"));
     EXPECT_EQ(standin::callsNamed("al_draw_textf").empty(), fontMissing);
 
-    // Both games ran: 23 tick frames, the end of the first by collision, the second by Escape.
-    EXPECT_EQ(countOf(log, "clear 54 54 54"), 23);
+    // Both games ran: 23 tick frames, the end of the first by collision (its last board drawn
+    // again under the picture), the second by Escape.
+    EXPECT_EQ(countOf(log, "clear 54 54 54"), 24);
     EXPECT_EQ(countOf(log, "rest 3"), 1);
     EXPECT_EQ(countOf(log, "rest 1"), 1);
     EXPECT_EQ(standin::callsNamed("al_create_timer").size(), 2u);

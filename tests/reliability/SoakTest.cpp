@@ -208,8 +208,8 @@ TEST_P(SoakTest, aThousandGamesLeaveNothingBehindAndDoNotNest) {
     // Only the spare ticks after each end by the clock or a collision are dropped.
     EXPECT_EQ(standin::dropped(), std::vector<std::string>(2 * pictures, "tick"));
 
-    // Library objects: at each game's start exactly the window, the queue, six pictures, the font
-    // and this game's timer are alive; at the end nothing is, each destroyed once.
+    // Library objects: at each game's start exactly the window, the two queues, six pictures, the
+    // font and this game's timer are alive; at the end nothing is, each destroyed once.
     int live = 0, created = 0, destroyed = 0, timerStarts = 0, wrongCounts = 0;
     for (const standin::Call& call : standin::calls()) {
         if (creates(call.name)) {
@@ -225,23 +225,24 @@ TEST_P(SoakTest, aThousandGamesLeaveNothingBehindAndDoNotNest) {
             const double period = timerStarts < games - 1 ? 1.0 / plan.speed : 0.1;
             EXPECT_DOUBLE_EQ(call.numbers.at(0), period) << "timer of game " << timerStarts;
             ++timerStarts;
-            if (live != 10 && ++wrongCounts < 5)
+            if (live != 11 && ++wrongCounts < 5)
                 ADD_FAILURE() << live << " live objects when game " << timerStarts << " began";
         }
     }
     EXPECT_EQ(wrongCounts, 0);
     EXPECT_EQ(live, 0);
     EXPECT_EQ(created, destroyed);
-    EXPECT_EQ(created, 9 + gamesPlayed);
+    EXPECT_EQ(created, 10 + gamesPlayed);
     EXPECT_TRUE(standin::liveObjects().empty());
 
-    int endPictures = 0, longWaits = 0;
-    for (const standin::Call& call : standin::calls()) {
+    int endPictures = 0;
+    for (const standin::Call& call : standin::calls())
         if (call.name == "al_draw_bitmap" && call.numbers.at(1) == 140)
             ++endPictures;
-        if (call.name == "al_rest" && call.numbers.at(0) == 3.0)
-            ++longWaits;
-    }
+    const auto longWaits = [] {
+        const std::vector<double> rests = standin::rests();
+        return std::count(rests.begin(), rests.end(), 3.0);
+    }();
     EXPECT_EQ(longWaits, pictures) << "games that ended by the clock or a collision";
     EXPECT_EQ(endPictures, pictures + (GetParam() == Exit::escapeInGame ? 1 : 0));
 

@@ -57,6 +57,8 @@ void reset() {
     watcher = nullptr;
     detail::continueWatcher() = nullptr;
     detail::displayLostHandler() = nullptr;
+    detail::windowWatched() = false;
+    detail::padNodeWatcher() = nullptr;
     detail::resetObjects();
     detail::resetScript();
     detail::resetDisplaySettings();
@@ -94,12 +96,22 @@ std::string describe(const Call& call) {
         return "rest" + joined(call.numbers, 1);
     if (call.name == "al_wait_for_event")
         return "wait " + call.text;
+    if (call.name == "al_wait_for_event_until")
+        return call.text.empty() ? "rest" + joined(call.numbers, 1) : "rest: " + call.text;
     if (call.name == "openDocument")
         return "open " + call.text;
     std::string text = call.name + joined(call.numbers, call.numbers.size());
     if (!call.text.empty())
         text += " " + call.text;
     return text;
+}
+
+std::vector<double> rests() {
+    std::vector<double> seconds;
+    for (const Call& call : log)
+        if (call.name == "al_rest" || (call.name == "al_wait_for_event_until" && call.text.empty()))
+            seconds.push_back(call.numbers.at(0));
+    return seconds;
 }
 
 std::vector<std::string> describe(const std::vector<Call>& calls) {
@@ -179,6 +191,16 @@ std::function<void()>& continueWatcher() {
 void (*&displayLostHandler())() {
     static void (*lastWords)() = nullptr;
     return lastWords;
+}
+
+std::function<void()>& padNodeWatcher() {
+    static std::function<void()> watcher;
+    return watcher;
+}
+
+bool& windowWatched() {
+    static bool watched = false;
+    return watched;
 }
 
 } // namespace detail

@@ -42,8 +42,13 @@ std::vector<Call> callsNamed(const std::string& name);
 // A short readable form of a call:
 //   "clear 54 54 54", "rect 0 0 360 20 45 45 45", "bitmap start.png 0 0",
 //   "text 10 4 SCORE  0", "flip", "rest 1", "wait tick", "open Readme.htm", ...
+// A wait with a time limit (al_wait_for_event_until) reads "rest: expose" for an event it was
+// served and "rest 3" when it ran out, three seconds after it began: a rest that heard nothing.
 std::string describe(const Call& call);
 std::vector<std::string> describe(const std::vector<Call>& calls);
+
+// The seconds of every rest, in order: al_rest's, and each wait with a time limit that ran out.
+std::vector<double> rests();
 
 // One frame: the drawing calls (clears, rectangles, pictures, texts) made between two flips.
 using Frame = std::vector<Call>;
@@ -78,6 +83,10 @@ void ticks(int count = 1);
 void burst(int count, double stopped);
 // `count` ticks made on time but taken from the queue `waited` seconds later.
 void lateTicks(int count, double waited);
+// A tick the timer made while the program handled the event before it, so that it waits in the
+// queue behind that event: it is served when the timer ran as that event was taken, even if the
+// program stopped the timer meanwhile (stopping a timer takes back none of what it queued).
+void tickMadeMeanwhile();
 // The process continued after a stop (SIGCONT): the game's watcher, if one is watching, is told
 // there as its thread would be, and what it emits is served next.
 void continued();
@@ -98,6 +107,11 @@ void sessionSignal();
 // clock starts at 0 and only al_rest moves it (al_get_time reads it). Ticks keep their own
 // stamps, the timer's count times its period.
 void stampEarlier(double seconds);
+
+// While the program waits with a time limit on a queue that hears the window (a rest that
+// redraws), the script's next events that are the window's own (close, expose, resize, focus)
+// reach it there; the first other event comes after the rest. An event served to one queue
+// reaches every other queue that hears its source as well, as with the library.
 
 // Descriptions of the scripted events that were dropped, oldest first.
 std::vector<std::string> dropped();

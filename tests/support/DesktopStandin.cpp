@@ -13,6 +13,7 @@
 #include "Desktop.h"
 #include "DisplayLoss.h"
 #include "HelpPage.h"
+#include "PadNodes.h"
 #include "PartCopy.h"
 #include "SessionSignals.h"
 #include "XDesktop.h"
@@ -53,6 +54,23 @@ void watchDisplay() {}
 
 void whenDisplayLost(void (*lastWords)()) {
     standin::detail::displayLostHandler() = lastWords;
+}
+
+void watchWindow(unsigned long) {
+    standin::detail::windowWatched() = true;
+}
+
+void stopWatchingWindow() {
+    standin::detail::windowWatched() = false;
+}
+
+// Which nodes the pads have is the real window's concern; the script says when one goes.
+void watchPadNodes(const std::vector<std::string>&, std::function<void()> gone) {
+    standin::detail::padNodeWatcher() = std::move(gone);
+}
+
+void stopWatchingPadNodes() {
+    standin::detail::padNodeWatcher() = nullptr;
 }
 
 int desktopScale() {

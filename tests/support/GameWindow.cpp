@@ -56,6 +56,8 @@ GameWindow::GameWindow(const std::string& displayName) {
 }
 
 GameWindow::~GameWindow() {
+    if (requests_ != nullptr)
+        XCloseDisplay(requests_);
     XCloseDisplay(display_);
 }
 
@@ -357,4 +359,38 @@ void GameWindow::setResources(const std::string& text) {
                     PropModeReplace, reinterpret_cast<const unsigned char*>(text.data()),
                     static_cast<int>(text.size()));
     XSync(display_, False);
+}
+
+void GameWindow::watchWindowManagerRequests() {
+    if (requests_ != nullptr)
+        return;
+    // A connection of its own, so that the events it hears pile up nowhere else.
+    requests_ = XOpenDisplay(XDisplayString(display_));
+    if (requests_ == nullptr)
+        throw std::runtime_error("cannot connect to " + std::string(XDisplayString(display_)));
+    // Requests to the window manager are sent to the root window, to whoever hears what happens
+    // to its children.
+    XSelectInput(requests_, DefaultRootWindow(requests_), SubstructureNotifyMask);
+    XSync(requests_, False);
+}
+
+bool GameWindow::waitForFullScreenRequest(std::chrono::milliseconds timeout) {
+    if (requests_ == nullptr)
+        throw std::logic_error("waitForFullScreenRequest before watchWindowManagerRequests");
+    const Atom state = XInternAtom(requests_, "_NET_WM_STATE", False);
+    const Atom fullScreen = XInternAtom(requests_, "_NET_WM_STATE_FULLSCREEN", False);
+    const auto deadline = std::chrono::steady_clock::now() + timeout;
+    while (std::chrono::steady_clock::now() < deadline) {
+        while (XPending(requests_) > 0) {
+            XEvent event{};
+            XNextEvent(requests_, &event);
+            const XClientMessageEvent& message = event.xclient;
+            if (event.type == ClientMessage && message.message_type == state &&
+                (static_cast<Atom>(message.data.l[1]) == fullScreen ||
+                 static_cast<Atom>(message.data.l[2]) == fullScreen))
+                return true;
+        }
+        std::this_thread::sleep_for(std::chrono::milliseconds(5));
+    }
+    return false;
 }

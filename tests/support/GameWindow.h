@@ -65,6 +65,12 @@ class GameWindow {
     void setFullScreen(bool fullScreen);
     // Sets the desktop's X resources (RESOURCE_MANAGER on the root window), as xrdb does.
     void setResources(const std::string& text);
+    // From now on hears what windows ask the window manager for; before the game starts, so that
+    // none of its requests is missed.
+    void watchWindowManagerRequests();
+    // Waits for a window's request to be made full screen (even where no window manager
+    // answers it); false when none came in time.
+    bool waitForFullScreenRequest(std::chrono::milliseconds timeout);
 
   private:
     // Xlib's own names stay out of this header: its macros clash with the test framework's.
@@ -75,6 +81,7 @@ class GameWindow {
     void pointAt(int x, int y);
 
     _XDisplay* display_ = nullptr;
+    _XDisplay* requests_ = nullptr; // hears the requests to the window manager, once asked to
     WindowId window_ = 0;
     WindowId cover_ = 0;
     WindowId elsewhere_ = 0;

@@ -102,6 +102,10 @@ bool desktopScaleAsked() {
     return desktopScaleWasAsked;
 }
 
+bool windowWatched() {
+    return detail::windowWatched();
+}
+
 WindowSettings windowSettings() {
     WindowSettings settings;
     if (const ALLEGRO_DISPLAY* display = detail::latestDisplay()) {

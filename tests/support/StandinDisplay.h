@@ -46,6 +46,8 @@ void setShownFullScreen(std::optional<bool> shown);
 void setShownMaximized(bool shown);
 // Whether the desktop layer was asked for the desktop's scale.
 bool desktopScaleAsked();
+// Whether the desktop layer watches the window now for its destruction by another program.
+bool windowWatched();
 
 // ---- Showing a frame's changes alone ------------------------------------------------------
 //

@@ -2,9 +2,11 @@
 // al_wait_for_event, and the waits that pass no time at all.
 
 #include "StandinDisplay.h"
+#include "StandinPads.h"
 #include "StandinState.h"
 
 #include <algorithm>
+#include <cstring>
 #include <deque>
 #include <functional>
 
@@ -24,6 +26,7 @@ enum class Kind {
     close,
     signal,
     continued,
+    padNode,
     action,
     expose,
     resize,
@@ -41,6 +44,7 @@ struct Scripted {
     int inBurst = 0;
     double stopped = 0;
     double waited = 0;              // how long a tick waits in the queue before it is taken
+    bool madeMeanwhile = false;     // a tick made while the event before it was handled
     std::function<void()> action{}; // what the test does at this point of the script
     standin::detail::PadEvent padEvent = nullptr; // a pad's event, served by the pads' stand-in
     std::string text = {};                        // a pad event's description
@@ -66,6 +70,9 @@ std::deque<Emitted> emitted;
 // Set while a scripted signal or continue runs the watcher, so that what it emits is told as
 // that.
 std::string delivering;
+
+// Whether the current timer ran when the latest event was taken from the queue.
+bool timerRanAtLastEvent = false;
 
 // A window that is still waiting after this many closes past the script's end is stuck.
 const int closeLimit = 100;
@@ -93,6 +100,8 @@ std::string describe(const Scripted& event) {
         return "signal";
     case Kind::continued:
         return "continued";
+    case Kind::padNode:
+        return "pad node gone";
     case Kind::action:
         return "action";
     case Kind::expose:
@@ -121,7 +130,8 @@ const ALLEGRO_EVENT_SOURCE* sourceOf(const Scripted& event) {
         return standin::detail::mouseSource();
     case Kind::tick: {
         ALLEGRO_TIMER* timer = standin::detail::currentTimer();
-        return timer && timer->running ? &timer->source : nullptr;
+        const bool ran = event.madeMeanwhile ? timerRanAtLastEvent : timer && timer->running;
+        return timer && ran ? &timer->source : nullptr;
     }
     case Kind::close:
     case Kind::expose:
@@ -133,6 +143,7 @@ const ALLEGRO_EVENT_SOURCE* sourceOf(const Scripted& event) {
     }
     case Kind::signal:
     case Kind::continued:
+    case Kind::padNode:
     case Kind::action:
     case Kind::pad:
         break;
@@ -186,6 +197,7 @@ void fill(const Scripted& event, const ALLEGRO_EVENT_SOURCE* source, ALLEGRO_EVE
         break;
     case Kind::signal:
     case Kind::continued:
+    case Kind::padNode:
     case Kind::action:
     case Kind::pad:
         break;
@@ -294,8 +306,18 @@ void lateTicks(int count, double waited) {
     }
 }
 
+void tickMadeMeanwhile() {
+    Scripted tick{Kind::tick};
+    tick.madeMeanwhile = true;
+    push(tick);
+}
+
 void continued() {
     add(Kind::continued);
+}
+
+void padNodeGone() {
+    add(Kind::padNode);
 }
 
 void meanwhile(std::function<void()> action) {
@@ -337,6 +359,7 @@ void resetScript() {
     emitted.clear();
     delivering.clear();
     clockWaited = 0;
+    timerRanAtLastEvent = false;
 }
 } // namespace detail
 
@@ -363,6 +386,32 @@ void al_register_event_source(ALLEGRO_EVENT_QUEUE* queue, ALLEGRO_EVENT_SOURCE* 
     queue->sources.push_back(source);
 }
 
+// Whether `queue` hears `source`.
+static bool hears(const ALLEGRO_EVENT_QUEUE* queue, const ALLEGRO_EVENT_SOURCE* source) {
+    const auto& registered = queue->sources;
+    return std::find(registered.begin(), registered.end(), source) != registered.end();
+}
+
+// An event served to `queue` reaches every other queue that hears its source too, as the library
+// puts one event into each of them; they serve it before anything newer.
+static void copyToOthers(const ALLEGRO_EVENT_QUEUE* queue, const ALLEGRO_EVENT& event,
+                         const std::string& description) {
+    for (ALLEGRO_EVENT_QUEUE* other : standin::detail::liveQueues())
+        if (other != queue && hears(other, event.any.source))
+            other->pending.emplace_back(event, description);
+}
+
+// Serves the oldest event that another queue was served first, if any; true when one was.
+static bool servePending(ALLEGRO_EVENT_QUEUE* queue, ALLEGRO_EVENT* ret_event,
+                         const char* function) {
+    if (queue->pending.empty())
+        return false;
+    *ret_event = queue->pending.front().first;
+    record(function, {}, queue->pending.front().second);
+    queue->pending.pop_front();
+    return true;
+}
+
 // Serves the oldest event the program emitted, if one reaches `queue`; true when one was served.
 static bool serveEmitted(const ALLEGRO_EVENT_QUEUE* queue, ALLEGRO_EVENT* ret_event) {
     while (!emitted.empty()) {
@@ -376,28 +425,32 @@ static bool serveEmitted(const ALLEGRO_EVENT_QUEUE* queue, ALLEGRO_EVENT* ret_ev
         }
         *ret_event = next.event;
         record("al_wait_for_event", {}, next.description);
+        copyToOthers(queue, next.event, next.description);
         return true;
     }
     return false;
 }
 
-// A session signal or a continue: the watcher, if one watches, is called as its thread would
-// call it.
-static void deliverSignal(Kind kind) {
-    std::function<void()>& watcher = kind == Kind::signal ? standin::detail::sessionWatcher()
-                                                          : standin::detail::continueWatcher();
+// A session signal, a continue or a pad's node gone: the watcher, if one watches, is called as
+// its thread would call it.
+static void deliverSignal(const Scripted& event) {
+    std::function<void()>& watcher = event.kind == Kind::signal ? standin::detail::sessionWatcher()
+                                     : event.kind == Kind::continued
+                                         ? standin::detail::continueWatcher()
+                                         : standin::detail::padNodeWatcher();
     if (!watcher) {
-        droppedEvents.push_back(kind == Kind::signal ? "signal" : "continued");
+        droppedEvents.push_back(describe(event));
         return;
     }
-    delivering = kind == Kind::signal ? "signal" : "continued";
+    delivering = describe(event);
     watcher();
     delivering.clear();
 }
 
-void al_wait_for_event(ALLEGRO_EVENT_QUEUE* queue, ALLEGRO_EVENT* ret_event) {
-    if (!queue || !queue->live)
-        misuse("al_wait_for_event given a null or destroyed queue");
+// Takes the next event for al_wait_for_event.
+static void takeNextEvent(ALLEGRO_EVENT_QUEUE* queue, ALLEGRO_EVENT* ret_event) {
+    if (servePending(queue, ret_event, "al_wait_for_event"))
+        return;
     for (;;) {
         if (serveEmitted(queue, ret_event))
             return;
@@ -409,8 +462,9 @@ void al_wait_for_event(ALLEGRO_EVENT_QUEUE* queue, ALLEGRO_EVENT* ret_event) {
         }
         const Scripted next = script.front();
         script.pop_front();
-        if (next.kind == Kind::signal || next.kind == Kind::continued) {
-            deliverSignal(next.kind);
+        if (next.kind == Kind::signal || next.kind == Kind::continued ||
+            next.kind == Kind::padNode) {
+            deliverSignal(next);
             continue;
         }
         if (next.kind == Kind::action) {
@@ -435,8 +489,63 @@ void al_wait_for_event(ALLEGRO_EVENT_QUEUE* queue, ALLEGRO_EVENT* ret_event) {
             fill(next, source, *ret_event);
         }
         record("al_wait_for_event", {}, describe(next));
+        copyToOthers(queue, *ret_event, describe(next));
         return;
     }
+}
+
+void al_wait_for_event(ALLEGRO_EVENT_QUEUE* queue, ALLEGRO_EVENT* ret_event) {
+    if (!queue || !queue->live)
+        misuse("al_wait_for_event given a null or destroyed queue");
+    takeNextEvent(queue, ret_event);
+    const ALLEGRO_TIMER* timer = standin::detail::currentTimer();
+    timerRanAtLastEvent = timer && timer->running;
+}
+
+// Whether a scripted event is one of the window's own.
+static bool isWindowEvent(const Scripted& event) {
+    return event.kind == Kind::close || event.kind == Kind::expose || event.kind == Kind::resize ||
+           event.kind == Kind::focusIn || event.kind == Kind::focusOut;
+}
+
+void al_init_timeout(ALLEGRO_TIMEOUT* timeout, double seconds) {
+    // The moment on the stand-in's clock, kept in the library's opaque bytes.
+    const double end = libraryClock + seconds;
+    static_assert(sizeof end <= sizeof *timeout);
+    std::memcpy(timeout, &end, sizeof end);
+}
+
+// Serves what is already waiting for `queue`, then the script's next event while it is one of the
+// window's that `queue` hears: those happen during the wait. Anything else comes after it, so
+// the wait runs out, the clock moves to its end, and the wait reads as a rest of what was left.
+bool al_wait_for_event_until(ALLEGRO_EVENT_QUEUE* queue, ALLEGRO_EVENT* ret_event,
+                             ALLEGRO_TIMEOUT* timeout) {
+    if (!queue || !queue->live)
+        misuse("al_wait_for_event_until given a null or destroyed queue");
+    if (servePending(queue, ret_event, "al_wait_for_event_until"))
+        return true;
+    if (!script.empty() && isWindowEvent(script.front())) {
+        const Scripted next = script.front();
+        const ALLEGRO_EVENT_SOURCE* source = sourceOf(next);
+        if (source && hears(queue, source)) {
+            script.pop_front();
+            fill(next, source, *ret_event);
+            record("al_wait_for_event_until", {}, describe(next));
+            copyToOthers(queue, *ret_event, describe(next));
+            return true;
+        }
+    }
+    double end = 0;
+    std::memcpy(&end, timeout, sizeof end);
+    record("al_wait_for_event_until", {std::max(0.0, end - libraryClock)});
+    libraryClock = std::max(libraryClock, end);
+    return false;
+}
+
+void al_flush_event_queue(ALLEGRO_EVENT_QUEUE* queue) {
+    if (!queue || !queue->live)
+        misuse("al_flush_event_queue given a null or destroyed queue");
+    queue->pending.clear();
 }
 
 bool al_emit_user_event(ALLEGRO_EVENT_SOURCE* source, ALLEGRO_EVENT* event,

@@ -98,6 +98,14 @@ std::vector<std::string> liveObjects() {
 
 namespace detail {
 
+std::vector<ALLEGRO_EVENT_QUEUE*> liveQueues() {
+    std::vector<ALLEGRO_EVENT_QUEUE*> live;
+    for (const auto& queue : queues)
+        if (queue->live)
+            live.push_back(queue.get());
+    return live;
+}
+
 ALLEGRO_DISPLAY* liveDisplay() {
     for (const auto& display : displays)
         if (display->live)
@@ -194,6 +202,9 @@ void al_destroy_display(ALLEGRO_DISPLAY* display) {
         if (bitmap->leftover && !bitmap->memory)
             misuse("al_destroy_display would never return: the half-loaded video bitmap of " +
                    bitmap->file + " is still locked");
+    // The watcher would take the program's own closing for another program's doing.
+    if (standin::detail::windowWatched())
+        misuse("al_destroy_display while the window is still watched for its destruction");
     destroy(display, "al_destroy_display", "display");
     record("al_destroy_display");
 }
@@ -391,6 +402,23 @@ void al_destroy_user_event_source(ALLEGRO_EVENT_SOURCE* source) {
         misuse("al_destroy_user_event_source given a source that is not initialised");
     if (standin::detail::sessionWatcher())
         misuse("al_destroy_user_event_source while the session signals' watcher may still emit");
+    if (standin::detail::padNodeWatcher())
+        misuse("al_destroy_user_event_source while the watch on the pads' nodes may still emit");
     record("al_destroy_user_event_source");
     userSources.erase(std::find(userSources.begin(), userSources.end(), source));
+}
+
+// The library's configuration, as read from its files: the stand-in's has no values.
+struct ALLEGRO_CONFIG {};
+
+ALLEGRO_CONFIG* al_get_system_config(void) {
+    requireSystem("al_get_system_config");
+    static ALLEGRO_CONFIG config;
+    return &config;
+}
+
+const char* al_get_config_value(const ALLEGRO_CONFIG* config, const char*, const char*) {
+    if (!config)
+        misuse("al_get_config_value given a null configuration");
+    return nullptr;
 }

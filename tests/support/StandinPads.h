@@ -45,6 +45,10 @@ int connectPad(const PadLayout& layout);
 int plugPad(const PadLayout& layout);
 // A pad taken away (unplugged, its battery dead): a configuration event.
 void unplugPad(int pad);
+// A pad's device node went away (removed, or a read on it failed): the game's watch on the
+// nodes, if one watches, is told there as its thread would be, and what it emits is served next.
+// The library itself tells of it only later, with the configuration event of unplugPad.
+void padNodeGone();
 // An axis of one of the pad's sticks moved to `pos`, from -1 to 1.
 void padAxis(int pad, int stick, int axis, float pos);
 void padButtonDown(int pad, int button);

@@ -8,6 +8,7 @@
 #include <allegro5/allegro_font.h>
 
 #include <cstdint>
+#include <deque>
 #include <functional>
 #include <optional>
 #include <string>
@@ -39,6 +40,9 @@ struct ALLEGRO_TIMER {
 struct ALLEGRO_EVENT_QUEUE {
     std::vector<const ALLEGRO_EVENT_SOURCE*> sources;
     bool live = true;
+    // Events already served to another queue that this one hears too, each with its
+    // description, served before anything new.
+    std::deque<std::pair<ALLEGRO_EVENT, std::string>> pending;
 };
 
 struct ALLEGRO_BITMAP {
@@ -77,6 +81,14 @@ std::function<void()>& sessionWatcher();
 std::function<void()>& continueWatcher();
 // What the game gave whenDisplayLost to run should the display go; null when nothing.
 void (*&displayLostHandler())();
+// What the watch on the pads' device nodes would call on its thread, while one watches; empty
+// otherwise. Set by the desktop layer's stand-in.
+std::function<void()>& padNodeWatcher();
+// Whether the desktop layer watches the window for its destruction by another program.
+bool& windowWatched();
+
+// Every event queue created and not yet destroyed, oldest first.
+std::vector<ALLEGRO_EVENT_QUEUE*> liveQueues();
 
 // The open window, or null when there is none.
 ALLEGRO_DISPLAY* liveDisplay();

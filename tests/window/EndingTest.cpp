@@ -1,6 +1,7 @@
 #include "WindowTest.h"
 
 #include <X11/keysym.h>
+#include <thread>
 
 TEST_F(WindowTest, escapeShowsTheLosePictureAndEndsASecondLater) {
     start();
@@ -38,4 +39,29 @@ TEST_F(WindowTest, closingDuringAGameSavesWaitsASecondAndEnds) {
     ASSERT_EQ(stored.size(), 4u);
     EXPECT_LE(static_cast<unsigned char>(stored[0]), 3);
     EXPECT_EQ(stored.substr(1), std::string(3, '\0'));
+}
+
+TEST_F(WindowTest, theEndPictureStandsOverTheFinalBoardAndComesBackAtOnceWhenUncovered) {
+    start();
+    ASSERT_EQ(waitForScreen(startScreen(), 5s), "");
+    clickStart();
+    // Left alone the snake runs into the left wall in about two seconds; its 0 ties the missing
+    // record, which shows the win picture.
+    ASSERT_EQ(waitForScreen(withPicture(unknownFrame(), "Win.png", 0, 140), 6s), "") << errors();
+    std::this_thread::sleep_for(100ms);
+    const Frame end = window().capture();
+    // Around the picture the board as the last frame showed it: the field, the score and the
+    // target colour's swatch in the status bar.
+    EXPECT_EQ(end.at(5, 30), clearColour);
+    EXPECT_GT(end.count(Rgb{255, 255, 255}, {10, 4, 100, 16}), 0) << "the score's text";
+    EXPECT_NE(end.at(342, 10), barColour) << "the swatch";
+
+    window().cover();
+    std::this_thread::sleep_for(200ms);
+    window().uncover();
+    EXPECT_EQ(waitForScreen(end, 100ms), "") << "drawn again at once, during the wait";
+    // The wait still lasts its three seconds, then the start screen.
+    EXPECT_EQ(waitForScreen(startScreen(), 4s), "");
+    window().close();
+    EXPECT_EQ(waitForExit(5s), 0) << errors();
 }

@@ -1,8 +1,8 @@
 // The gamepad through the library's real joystick driver: a scripted pad, a FIFO the driver reads
 // input events from (its evdev questions answered by the preloaded shim, PadShim.c), chooses the
 // speed, starts, steers and pauses the game, and a press made while the end picture shows starts
-// nothing. Plugging in and out is left to the stand-in: the driver watches /dev/input for that,
-// which this machine does not have.
+// nothing, and a pad whose node is removed pauses the game at once. Plugging in is left to the
+// stand-in: the driver watches /dev/input for that, which this machine does not have.
 
 #include "WindowTest.h"
 
@@ -27,7 +27,7 @@ class PadWindowTest : public WindowTest {
     // Starts the game with the scripted pad plugged in: the library's configuration, read from
     // the home folder, names the FIFO as its first joystick device.
     void startWithPad() {
-        const std::filesystem::path fifo = folder().file("pad.evdev");
+        fifo = folder().file("pad.evdev");
         ASSERT_EQ(mkfifo(fifo.c_str(), 0600), 0);
         std::ofstream(folder().file("allegro5rc"))
             << "[joystick]\ndevice0=" << fifo.string() << "\n";
@@ -50,24 +50,28 @@ class PadWindowTest : public WindowTest {
     }
     void hat(int axis, int value) { send(EV_ABS, axis, value); }
 
-    // Follows the head for half a second from when it is above `fromY` and gives its speed
-    // upwards in cells per second, fitted over the frames seen; 0 when it never goes up.
+    // Follows the head from when it is above `fromY` until it nears the top wall or a second has
+    // passed, and gives its speed upwards in cells per second, fitted over the frames seen; 0 when
+    // too few were seen. On a loaded machine a capture may be held up or catch a frame without
+    // the head: such a frame is passed over, not taken for the end, and each sample is stamped
+    // with the middle of its capture.
     double upwardSpeed(int fromY) {
-        const auto begin = std::chrono::steady_clock::now();
+        using clock = std::chrono::steady_clock;
+        const auto begin = clock::now();
         std::vector<std::pair<double, double>> samples; // seconds, head row
-        while (std::chrono::steady_clock::now() - begin < 2s && samples.size() < 400) {
+        while (clock::now() - begin < 4s) {
+            const auto asked = clock::now();
             const Frame frame = window().capture();
+            const std::chrono::duration<double> t = asked + (clock::now() - asked) / 2 - begin;
             const std::optional<Frame::Box> head = headOf(frame);
-            if (!isGameFrame(frame) || !head)
-                break;
-            const std::chrono::duration<double> t = std::chrono::steady_clock::now() - begin;
-            if (head->y1 <= fromY)
+            if (isGameFrame(frame) && head && head->y1 <= fromY) {
                 samples.emplace_back(t.count(), head->y1 / 10.0);
-            if (!samples.empty() && t.count() - samples.front().first > 0.5)
-                break;
+                if (head->y1 <= 30 || t.count() - samples.front().first > 1.0)
+                    break; // the wall is near, or enough was seen
+            }
             std::this_thread::sleep_for(5ms);
         }
-        if (samples.size() < 10)
+        if (samples.size() < 4 || samples.back().first - samples.front().first < 0.25)
             return 0.0;
         double n = static_cast<double>(samples.size()), st = 0, sy = 0, stt = 0, sty = 0;
         for (auto [t, y] : samples) {
@@ -79,6 +83,7 @@ class PadWindowTest : public WindowTest {
         return -(n * sty - st * sy) / (n * stt - st * st);
     }
 
+    std::filesystem::path fifo;
     int pad = -1;
 };
 
@@ -129,4 +134,21 @@ TEST_F(PadWindowTest, aPressWhileTheEndPictureShowsStartsNothing) {
     EXPECT_TRUE(isGameFrame(waitForGameFrame())) << "a fresh press did not start a game";
     window().close();
     EXPECT_EQ(waitForExit(5s), 0) << errors();
+}
+
+// The library tells of a pad gone only a second after its node goes: the game does not wait for
+// that. The bound leaves room for a loaded machine; the pause comes within a few milliseconds.
+TEST_F(PadWindowTest, aPadWhoseNodeIsRemovedPausesTheGameAtOnce) {
+    startWithPad();
+    ASSERT_EQ(waitForScreen(startScreen(), 5s), "");
+    press();
+    ASSERT_TRUE(isGameFrame(waitForGameFrame())) << "no game frame";
+    const auto gone = std::chrono::steady_clock::now();
+    ASSERT_EQ(unlink(fifo.c_str()), 0);
+    EXPECT_EQ(waitForScreen(withPicture(unknownFrame(), "pause.png", 0, 0), 2s), "");
+    const std::chrono::duration<double> after = std::chrono::steady_clock::now() - gone;
+    EXPECT_LT(after.count(), 0.5) << "seconds from the unplug to the pause";
+    window().close();
+    EXPECT_EQ(waitForExit(5s), 0) << errors();
+    EXPECT_EQ(errors(), "");
 }

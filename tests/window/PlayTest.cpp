@@ -25,15 +25,14 @@ TEST_P(RunIntoWall, headRunsLeftIntoTheWallThenEndPictureThenStartScreen) {
     ASSERT_EQ(waitForScreen(startScreen(), 5s), "");
     clickStart();
 
-    // The end picture over a field without the snake: the status bar above is left open.
-    Frame ended = unknownFrame();
-    for (int y = 20; y < windowHeight; ++y) {
-        for (int x = 0; x < windowWidth; ++x) {
-            ended.set(x, y, clearColour);
-            ended.setKnown(x, y, true);
-        }
-    }
-    ended = withPicture(ended, c.picture, 0, 140);
+    // The end picture over the board as the last frame showed it: the score in the status bar,
+    // the field above the picture clear but for the food (the head has gone past the wall).
+    const Frame picture = withPicture(unknownFrame(), c.picture, 0, 140);
+    const auto isEnd = [&](const Frame& frame) {
+        return differences(frame, picture).empty() &&
+               frame.count(Rgb{255, 255, 255}, {10, 4, 100, 16}) > 0 &&
+               frame.count(clearColour, {0, 20, windowWidth, 140}) >= windowWidth * 120 - 100;
+    };
 
     // Follow the head to the wall. The renderer may show a frame late, so the first frame is
     // not always caught; but no frame may show the head still on its start cell (180, 190).
@@ -46,10 +45,10 @@ TEST_P(RunIntoWall, headRunsLeftIntoTheWallThenEndPictureThenStartScreen) {
                 heads.push_back(*headOf(frame));
                 return false;
             }
-            return differences(frame, ended).empty();
+            return isEnd(frame);
         },
         8s);
-    ASSERT_EQ(differences(last, ended), "") << c.picture;
+    ASSERT_TRUE(isEnd(last)) << c.picture << ": " << differences(last, picture);
     auto endShown = std::chrono::steady_clock::now();
     ASSERT_FALSE(heads.empty()) << "no game frame";
     EXPECT_LE(heads.front().x1, 170);

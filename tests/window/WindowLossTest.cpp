@@ -1,11 +1,12 @@
 // The window taken from the game by another program (a window closed with a desktop tool, a
 // crashed window manager), and an X server of two screens. The game never hangs and never
-// aborts: a lost window is a lost display (a better score saved, one line, status 1), and on the
-// second screen of a server the game plays as on the first, while a screen that is not there gets
-// one line and status 1.
+// aborts: a lost window is a lost display (a better score saved, one line, status 1) on every
+// screen, whether or not anything is being drawn, and on the second screen of a server the game
+// plays as on the first, while a screen that is not there gets one line and status 1.
 
 #include "WindowTest.h"
 
+#include <X11/keysym.h>
 #include <csignal>
 
 namespace {
@@ -13,6 +14,7 @@ namespace {
 struct Moment {
     const char* name;
     bool duringAGame;
+    bool paused; // with Space: nothing is drawn until the next key
 };
 
 std::ostream& operator<<(std::ostream& out, const Moment& moment) {
@@ -29,18 +31,17 @@ TEST_P(WindowLossTest, savesWhatItWouldLoseSaysSoAndEnds) {
         clickStart();
         ASSERT_TRUE(isGameFrame(waitForGameFrame()));
     }
-
-    window().destroy();
-    auto destroyed = std::chrono::steady_clock::now();
-    std::optional<int> status = waitForExit(3s);
-    if (!status && !GetParam().duringAGame) {
-        // The start screen asks nothing of its window until it has something to do; then it
-        // finds the window gone, ending the session among those things.
-        kill(game().pid(), SIGTERM);
-        destroyed = std::chrono::steady_clock::now();
-        status = waitForExit(2s);
+    if (GetParam().paused) {
+        window().press(XK_space);
+        ASSERT_EQ(waitForScreen(withPicture(unknownFrame(), "pause.png", 0, 0), 2s), "");
     }
-    ASSERT_TRUE(status.has_value()) << "the game hangs without its window";
+
+    // The start screen and a paused game ask nothing of their window: the game notices all the
+    // same, as soon as a running game would.
+    window().destroy();
+    const auto destroyed = std::chrono::steady_clock::now();
+    const std::optional<int> status = waitForExit(3s);
+    ASSERT_TRUE(status.has_value()) << "the game goes on without its window";
     EXPECT_EQ(*status, 1) << "not aborted, not a crash: " << errors();
     EXPECT_LT(std::chrono::steady_clock::now() - destroyed, 2s);
     EXPECT_EQ(errors(), "morvane: lost the window\n");
@@ -56,8 +57,9 @@ TEST_P(WindowLossTest, savesWhatItWouldLoseSaysSoAndEnds) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Moments, WindowLossTest,
-                         ::testing::Values(Moment{"duringAGame", true},
-                                           Moment{"onTheStartScreen", false}),
+                         ::testing::Values(Moment{"duringAGame", true, false},
+                                           Moment{"inAPausedGame", true, true},
+                                           Moment{"onTheStartScreen", false, false}),
                          [](const auto& info) { return std::string(info.param.name); });
 
 TEST_F(WindowTest, onTheSecondScreenOfAServerTheGamePlaysAndEndsOnRequest) {

@@ -370,6 +370,18 @@ TEST_F(WindowSize, aWindowSmallerThanTheGameShowsItWholeShrunkAndItsButtonsStill
     EXPECT_EQ(waitForExit(5s), 0) << errors();
 }
 
+TEST_F(WindowSize, aCloseWhileTheWindowGoesFullScreenEndsTheGame) {
+    // Without a window manager the switch waits about a second for an answer that never comes:
+    // the close button pressed as soon as the game asks for full screen lands in that second.
+    window().watchWindowManagerRequests();
+    arguments = {"--fullscreen"};
+    start();
+    ASSERT_TRUE(window().waitForFullScreenRequest(5s));
+    window().close();
+    EXPECT_EQ(waitForExit(5s), 0) << "the close was lost; " << errors();
+    EXPECT_EQ(errors(), "");
+}
+
 TEST_F(WindowSize, aFifoAsTheSettingsFileHoldsNothingBackAndCostsOneLine) {
     const std::filesystem::path settings = folder().file("config") / "morvane" / "settings";
     std::filesystem::create_directories(settings.parent_path());
