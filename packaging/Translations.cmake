@@ -40,6 +40,8 @@ endforeach()
 
 # The menu entry and the metadata, each one file holding every language.
 set(desktop ${generated}/${MORVANE_ID}.desktop)
+# The tests read the entry's commands.
+set(MORVANE_DESKTOP_ENTRY ${desktop} CACHE INTERNAL "the built desktop entry")
 add_custom_command(
     OUTPUT ${desktop}
     COMMAND ${MSGFMT_PROGRAM} --desktop --template=${CMAKE_CURRENT_SOURCE_DIR}/${MORVANE_ID}.desktop.in

@@ -3,6 +3,9 @@ Readme.<language>.htm, each one self-contained, no scripts, no links. The text o
 tools/help/<language>.htm; this module gives them the same head and style."""
 
 import os
+import re
+
+import marks
 
 HERE = os.path.join(os.path.dirname(os.path.abspath(__file__)), "help")
 
@@ -34,6 +37,7 @@ kbd { background: #2d2d2d; color: #ffffff; border: 1px solid #555555; border-rad
 code { color: #ffffff; }
 .swatch { display: inline-block; width: 0.8em; height: 0.8em; border: 1px solid #000000;
           vertical-align: middle; }
+.cell { vertical-align: middle; }
 </style>
 </head>
 <body>
@@ -46,7 +50,9 @@ def fileName(language):
 
 
 # What every page shows alike, written once and put where a page's text names it: the table's
-# row for each speed with its points per food, and a swatch of each colour food comes in.
+# row for each speed with its points per food, and a swatch of each colour food comes in. A page's
+# "{colour marks|red: a plus|...}" becomes the table of the colours and their marks, each row
+# named by the page in its own language.
 SHARED = {
     "{speed rows}\n": "".join(f"<tr><td>{speed}</td><td>{speed // 5 - 1}</td></tr>\n"
                               for speed in (10, 15, 20, 25, 30)),
@@ -56,6 +62,31 @@ SHARED = {
 }
 
 
+def cellPicture(fill, ink=None, rows=None):
+    """A board cell as a small inline picture of its pixels, three screen pixels to one, with its
+    mark when it has one."""
+    colour = "#%02x%02x%02x"
+    parts = [f'<svg class="cell" width="30" height="30" viewBox="0 0 10 10" '
+             f'shape-rendering="crispEdges" aria-hidden="true">',
+             f'<rect width="10" height="10" fill="{colour % fill}"/>']
+    for y, row in enumerate(rows or []):
+        for run in re.finditer(r"#+", row):
+            parts.append(f'<rect x="{run.start()}" y="{y}" width="{len(run.group())}" height="1" '
+                         f'fill="{colour % ink}"/>')
+    return "".join(parts) + "</svg>"
+
+
+def marksTable(names):
+    """The table of the colours and their marks: each colour alone, with its mark, and the name a
+    page gives it, in the order of the game's mark table."""
+    table = marks.table()
+    if len(names) != len(table):
+        raise ValueError(f"a page names {len(names)} colours for {len(table)} marks")
+    rows = [f"<tr><td>{cellPicture(fill)}</td><td>{cellPicture(fill, ink, pixels)}</td>"
+            f"<td>{name}</td></tr>\n" for (fill, ink, _, pixels), name in zip(table, names)]
+    return '<table class="marks">\n' + "".join(rows) + "</table>"
+
+
 def page(language):
     """The whole page of one language."""
     lang, title = next((html, title) for name, html, title in LANGUAGES if name == language)
@@ -63,6 +94,8 @@ def page(language):
         text = body.read()
     for name, shared in SHARED.items():
         text = text.replace(name, shared)
+    text = re.sub(r"\{colour marks((?:\|[^|}]+)+)\}",
+                  lambda found: marksTable(found.group(1).split("|")[1:]), text)
     head = HEAD.replace("{lang}", lang).replace("{title}", title)
     return head + text + "</body>\n</html>\n"
 

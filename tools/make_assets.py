@@ -7,7 +7,10 @@ Without an argument it writes into assets/ next to this folder. The output is th
 byte, on every run: the pictures carry no time stamps and the font has fixed dates.
 """
 
+import gettext
+import io
 import os
+import subprocess
 import sys
 
 from PIL import Image, ImageDraw
@@ -17,7 +20,10 @@ sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
 import glyphs  # noqa: E402
 import help_page  # noqa: E402
 import marks  # noqa: E402
+import picture_texts  # noqa: E402
 import pixel_font  # noqa: E402
+
+ROOT = os.path.abspath(os.path.join(os.path.dirname(os.path.abspath(__file__)), ".."))
 
 # The game's palette.
 BACKGROUND = (54, 54, 54)
@@ -54,15 +60,34 @@ LEGEND_X, LEGEND_Y, LEGEND_PITCH = 20, 352, 11
 SPEED_COLOURS = {10: GREEN, 15: CYAN, 20: YELLOW, 25: MAGENTA, 30: RED}
 END_PICTURE_HEIGHT = 120
 
-FILE_NAMES = [
-    "TPBAFK-Regular.otf",
-    "start.png",
-    "star.png",
-    "pause.png",
-    "Lose.png",
-    "Win.png",
-    "icon.png",
-] + help_page.FILE_NAMES
+# The pictures with words, made again in each language the game ships.
+WORDED_PICTURES = ["start", "pause", "Lose", "Win"]
+
+
+def shippedLanguages():
+    """The languages of po/LINGUAS, in its order."""
+    with open(os.path.join(ROOT, "po", "LINGUAS"), encoding="utf-8") as listing:
+        lines = [line.split("#")[0].strip() for line in listing]
+    return [line for line in lines if line]
+
+
+def translatedName(picture, language):
+    return f"{picture}.{language}.png"
+
+
+FILE_NAMES = (
+    [
+        "TPBAFK-Regular.otf",
+        "start.png",
+        "star.png",
+        "pause.png",
+        "Lose.png",
+        "Win.png",
+        "icon.png",
+    ]
+    + help_page.FILE_NAMES
+    + [translatedName(p, lang) for lang in shippedLanguages() for p in WORDED_PICTURES]
+)
 # The desktop icon at each size a software centre or menu may ask for, in icons/: the window's
 # icon enlarged (or at 16, halved) pixel for pixel, as pixel art should be, and a scalable form
 # drawn from the same pixels, one square each.
@@ -97,6 +122,106 @@ def textHeight(scale=1):
 def drawCentred(image, centreX, y, text, colour, scale=1, shadow=None):
     """Draws text centred on a column of the picture."""
     drawText(image, centreX - textWidth(text, scale) // 2, y, text, colour, scale, shadow)
+
+
+class LayoutError(Exception):
+    """A translation that does not fit its picture."""
+
+
+class English:
+    """The catalogue of the pictures' own language: every text as it is written."""
+
+    def pgettext(self, context, text):
+        return text
+
+
+def catalogue(language):
+    """The translations of po/<language>.po, compiled as the program's are (fuzzy ones left
+    out)."""
+    po = os.path.join(ROOT, "po", language + ".po")
+    compiled = subprocess.run(["msgfmt", "-o", "-", po], check=True, capture_output=True).stdout
+    return gettext.GNUTranslations(io.BytesIO(compiled))
+
+
+class Words:
+    """The texts of one language's pictures, each measured against its room as it is drawn, and
+    the boxes of ink they take, for the click regions' check."""
+
+    def __init__(self, translations):
+        self.translations = translations
+        self.inked = []
+
+    def lines(self, key):
+        text = picture_texts.BY_KEY[key]
+        lines = self.translations.pgettext(text.context, text.text).split("\n")
+        if len(lines) > text.lines:
+            raise LayoutError(
+                f"{text.context}: {lines!r} has {len(lines)} lines, its room is {text.lines}"
+            )
+        return lines
+
+    def fits(self, key, line, scale, room=None):
+        """Whether a line fits its room at a scale; raises when it does not."""
+        text = picture_texts.BY_KEY[key]
+        room = text.room if room is None else room
+        width = textWidth(line, scale)
+        if width > room:
+            raise LayoutError(
+                f'{text.context}: "{line}" is {width} pixels wide, its room is {room}'
+            )
+
+    def draw(self, image, key, x, y, line, colour, scale=1, shadow=None, room=None):
+        """Draws one line of a text at (x, y) after checking its width."""
+        self.fits(key, line, scale, room)
+        drawText(image, x, y, line, colour, scale, shadow)
+        top, bottom = inkRows(line)
+        if top is not None:
+            offset = max(1, scale // 2) if shadow is not None else 0
+            box = (x, y + top * scale, x + textWidth(line, scale) - 1 + offset,
+                   y + (bottom + 1) * scale - 1 + offset)
+            self.inked.append((picture_texts.BY_KEY[key].context, line, box))
+
+    def drawCentred(self, image, key, centreX, y, line, colour, scale=1, shadow=None):
+        x = centreX - textWidth(line, scale) // 2
+        self.draw(image, key, x, y, line, colour, scale, shadow)
+
+    def checkClear(self, regions):
+        """Fails when a translated text crosses or touches a region it must keep clear of:
+        (name, box, inside) where `inside` is the one text drawn within the box, which must keep
+        off its frame."""
+        for context, line, box in self.inked:
+            for name, region, inside, frame in regions:
+                if line == inside:
+                    inner = (region[0] + frame + 1, region[1] + frame + 1,
+                             region[2] - frame - 1, region[3] - frame - 1)
+                    if not contains(inner, box):
+                        raise LayoutError(f'{context}: "{line}" touches the frame of {name}')
+                elif overlaps(grown(region, 1), box):
+                    raise LayoutError(f'{context}: "{line}" crosses or touches {name}')
+
+
+def inkRows(line):
+    """The first and last glyph rows with ink in a line, counted from the capitals' top."""
+    rows = [
+        y - glyphs.ROWS_OVER
+        for char in line
+        for y, cells in enumerate(glyphs.picture(char))
+        if any(cells)
+    ]
+    return (min(rows), max(rows)) if rows else (None, None)
+
+
+def grown(box, margin):
+    return (box[0] - margin, box[1] - margin, box[2] + margin, box[3] + margin)
+
+
+def overlaps(a, b):
+    return a[0] <= b[2] and b[0] <= a[2] and a[1] <= b[3] and b[1] <= a[3]
+
+
+def contains(outer, inner):
+    return (outer[0] <= inner[0] and outer[1] <= inner[1] and inner[2] <= outer[2]
+            and inner[3] <= outer[3])
 
 
 def fillBox(image, box, colour):
@@ -134,8 +259,9 @@ def drawCells(image, x, y, colours, pitch=10):
             fillBox(image, (x + i * pitch, y, x + i * pitch + 9, y + 9), colour)
 
 
-def makeStart():
+def makeStart(words=None):
     """The whole start screen: title, speed buttons, start button, help button, legend."""
+    words = words or Words(English())
     image = Image.new("RGB", (WIDTH, HEIGHT), BACKGROUND)
     fillBox(image, (0, 0, WIDTH - 1, 35), BAR)
 
@@ -151,13 +277,15 @@ def makeStart():
     # A snake on its way to white food, drawn as the board draws it.
     snake = [RED, YELLOW, GREEN, CYAN, BLUE, MAGENTA, RED, HEAD, None, None, WHITE]
     drawCells(image, (WIDTH - 10 * len(snake)) // 2, 118, snake)
-    drawCentred(image, WIDTH // 2, 142, "Five minutes to eat, grow and beat the record.", DIM)
+    for i, line in enumerate(words.lines("tagline")):
+        words.drawCentred(image, "tagline", WIDTH // 2, 142 + 12 * i, line, DIM)
 
     # Speed choice.
     labelRight = 160
-    drawText(image, labelRight - textWidth("SPEED", 2), 192, "SPEED", WHITE, 2)
-    perFood = "points per food"
-    drawText(image, labelRight - textWidth(perFood), 220, perFood, DIM)
+    (speed,) = words.lines("speed")
+    words.draw(image, "speed", labelRight - textWidth(speed, 2), 192, speed, WHITE, 2)
+    (perFood,) = words.lines("perFood")
+    words.draw(image, "perFood", labelRight - textWidth(perFood), 220, perFood, DIM)
     for level, box in SPEED_BUTTONS.items():
         drawButton(image, box, BAR, SPEED_COLOURS[level], 2)
         drawLabelInBox(image, box, str(level), WHITE, 2, dy=2)
@@ -165,25 +293,53 @@ def makeStart():
         drawCentred(image, centre, 220, "+%d" % (level // 5 - 1), DIM)
 
     drawButton(image, START_BUTTON, HEAD, WHITE, 2)
-    drawLabelInBox(image, START_BUTTON, "START", WHITE, 3, SHADOW)
+    (start,) = words.lines("start")
+    words.fits("start", start, 3)
+    left, top, right, bottom = START_BUTTON
+    x = left + (right - left + 1 - textWidth(start, 3)) // 2
+    y = top + (bottom - top + 1 - textHeight(3)) // 2
+    words.draw(image, "start", x, y, start, WHITE, 3, SHADOW)
 
-    drawLegend(image)
+    drawLegend(image, words)
+    regions = [(f"the speed button {level}", box, None, 0) for level, box in SPEED_BUTTONS.items()]
+    regions += [
+        ('the "?" button', HELP_HOTSPOT, None, 0),
+        ("the marks switch", MARKS_SWITCH, None, 0),
+        ("the START button", START_BUTTON, start, 2),
+        ("the top bar", (0, 0, WIDTH - 1, 35), None, 0),
+    ]
+    words.checkClear(regions)
     return image
 
 
-def drawLegend(image):
+# The legend: key names at KEYS_X, what they do from MEANINGS_X on (further right when a key's
+# name is wider than the room before it), the food squares at fixed places.
+KEYS_X = 20
+MEANINGS_X = 90
+LEGEND_RIGHT = 350
+
+
+def drawLegend(image, words=None):
     """The keys and the food rules, below the buttons."""
+    words = words or Words(English())
     fillBox(image, (0, 288, WIDTH - 1, HEIGHT - 1), BAR)
     keys = [
-        ("Arrows", "steer, and end a pause"),
-        ("Space, F1", "pause; F1 also opens the help"),
-        ("R", "back to this screen"),
-        ("Esc", "quit; the record is saved"),
+        ("arrows", "steer"),
+        ("space", "pause"),
+        ("R", "back"),
+        ("Esc", "quit"),
     ]
+    names = [(words.lines(key)[0] if key in picture_texts.BY_KEY else key) for key, _ in keys]
+    meaningsX = max([MEANINGS_X] + [KEYS_X + textWidth(name) + 10 for name in names])
+    room = LEGEND_RIGHT - meaningsX
     y = 298
-    for key, meaning in keys:
-        drawText(image, 20, y, key, WHITE)
-        drawText(image, 90, y, meaning, DIM)
+    for (key, meaning), name in zip(keys, names):
+        if key in picture_texts.BY_KEY:
+            words.draw(image, key, KEYS_X, y, name, WHITE)
+        else:
+            drawText(image, KEYS_X, y, name, WHITE)
+        (line,) = words.lines(meaning)
+        words.draw(image, meaning, meaningsX, y, line, DIM, room=room)
         y += 12
     y += 6
     # Board cells in the order of the game's mark table, which marks them here while the marks
@@ -192,12 +348,13 @@ def drawLegend(image):
     if y != LEGEND_Y:
         raise ValueError("the legend's food row has moved from where the game marks it")
     drawCells(image, LEGEND_X, LEGEND_Y, colours, LEGEND_PITCH)
-    drawText(image, 90, y, "food: the snake grows one segment", DIM)
+    (food,) = words.lines("food")
+    words.draw(image, "food", meaningsX, y, food, DIM, room=room)
     y += 12
     fillBox(image, (LEGEND_X, y, LEGEND_X + 9, y + 9), WHITE)
-    drawText(image, 90, y, "white food clears the target colour", DIM)
-    y += 10
-    drawText(image, 90, y, "(the square in the status bar) for a bonus", DIM)
+    for line in words.lines("white"):
+        words.draw(image, "white", meaningsX, y, line, DIM, room=room)
+        y += 10
 
 
 def makeStar():
@@ -224,28 +381,50 @@ def makeStar():
     return image
 
 
-def makePause():
+def makePause(words=None):
     """The pause veil: the frame shows through, darkened, under a panel saying how to go on."""
+    words = words or Words(English())
     image = Image.new("RGBA", (WIDTH, HEIGHT), (0, 0, 0, 150))
     panel = (20, 150, WIDTH - 21, 269)
     fillBox(image, panel, WHITE + (255,))
     fillBox(image, (panel[0] + 2, panel[1] + 2, panel[2] - 2, panel[3] - 2), BAR + (255,))
-    drawCentred(image, WIDTH // 2, 170, "PAUSED", WHITE + (255,), 5, SHADOW + (255,))
-    drawCentred(image, WIDTH // 2, 222, "press an arrow key", DIM + (255,), 2)
-    drawCentred(image, WIDTH // 2, 242, "to go on", DIM + (255,), 2)
+    (paused,) = words.lines("paused")
+    words.drawCentred(image, "paused", WIDTH // 2, 170, paused, WHITE + (255,), 5, SHADOW + (255,))
+    # The lines under it, 20 pixels apart, centred on the two of the English.
+    lines = words.lines("goOn")
+    top = 222 + 10 * (2 - len(lines))
+    for i, line in enumerate(lines):
+        words.drawCentred(image, "goOn", WIDTH // 2, top + 20 * i, line, DIM + (255,), 2)
     return image
 
 
-def makeEnd(title, subtitle, accent):
+def makeEnd(titleKey, subtitleKey, accent, words=None):
     """An end-of-game banner, drawn across the middle of the board."""
+    words = words or Words(English())
     image = Image.new("RGB", (WIDTH, END_PICTURE_HEIGHT), BAR)
     fillBox(image, (0, 0, WIDTH - 1, 3), accent)
     fillBox(image, (0, END_PICTURE_HEIGHT - 4, WIDTH - 1, END_PICTURE_HEIGHT - 1), accent)
-    titleY = 28 if subtitle else 42
-    drawCentred(image, WIDTH // 2, titleY, title, accent, 5, SHADOW)
-    if subtitle:
-        drawCentred(image, WIDTH // 2, 78, subtitle, WHITE, 2)
+    titleY = 28 if subtitleKey else 42
+    (title,) = words.lines(titleKey)
+    # A title too wide at 5 is drawn at 4, on the same middle line.
+    room = picture_texts.BY_KEY[titleKey].room
+    scale = 5 if textWidth(title, 5) <= room else 4
+    titleY += (textHeight(5) - textHeight(scale)) // 2
+    words.drawCentred(image, titleKey, WIDTH // 2, titleY, title, accent, scale, SHADOW)
+    if subtitleKey:
+        (subtitle,) = words.lines(subtitleKey)
+        words.drawCentred(image, subtitleKey, WIDTH // 2, 78, subtitle, WHITE, 2)
     return image
+
+
+def makeWorded(translations):
+    """The four pictures with words, in the language of `translations`, by file stem."""
+    return {
+        "start": makeStart(Words(translations)),
+        "pause": makePause(Words(translations)),
+        "Lose": makeEnd("gameOver", None, RED, Words(translations)),
+        "Win": makeEnd("wellDone", "reached", HEAD, Words(translations)),
+    }
 
 
 def makeIcon():
@@ -325,13 +504,12 @@ def makeAll(folder):
     os.makedirs(folder, exist_ok=True)
     font = pixel_font.build()
     font.save(os.path.join(folder, "TPBAFK-Regular.otf"))
-    savePicture(makeStart(), os.path.join(folder, "start.png"))
+    for name, image in makeWorded(English()).items():
+        savePicture(image, os.path.join(folder, name + ".png"))
+    for language in shippedLanguages():
+        for name, image in makeWorded(catalogue(language)).items():
+            savePicture(image, os.path.join(folder, translatedName(name, language)))
     savePicture(makeStar(), os.path.join(folder, "star.png"))
-    savePicture(makePause(), os.path.join(folder, "pause.png"))
-    savePicture(makeEnd("GAME OVER", None, RED), os.path.join(folder, "Lose.png"))
-    savePicture(
-        makeEnd("WELL DONE", "you reached the record", HEAD), os.path.join(folder, "Win.png")
-    )
     icon = makeIcon()
     savePicture(icon, os.path.join(folder, "icon.png"))
     os.makedirs(os.path.join(folder, "icons"), exist_ok=True)
@@ -348,7 +526,10 @@ def makeAll(folder):
 def main(argv):
     here = os.path.dirname(os.path.abspath(__file__))
     folder = argv[1] if len(argv) > 1 else os.path.join(here, "..", "assets")
-    makeAll(folder)
+    try:
+        makeAll(folder)
+    except LayoutError as error:
+        sys.exit(f"make_assets: {error}")
     return 0
 
 

@@ -18,6 +18,10 @@ import subprocess
 import sys
 import tempfile
 
+sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
+
+import picture_texts  # noqa: E402
+
 ROOT = os.path.abspath(os.path.join(os.path.dirname(__file__), ".."))
 PO = os.path.join(ROOT, "po")
 MAN_PO = os.path.join(PO, "man")
@@ -63,6 +67,7 @@ def makeTemplate(output):
         desktop = os.path.join(scratch, "desktop.pot")
         metainfo = os.path.join(scratch, "metainfo.pot")
         run(["xgettext", *common, "--language=C++", "--keyword=_", "--keyword=N_",
+             "--keyword=C_:1c,2",
              "-o", program, *sources()])
         launcher = os.path.join(scratch, "launcher.pot")
         run(["xgettext", *common, "--language=Shell", "-k", "--keyword=warn",
@@ -78,7 +83,13 @@ def makeTemplate(output):
         with open(desktop, "w", encoding="utf-8") as out:
             out.write("\n\n".join(e for e in entries if '\nmsgid "Morvane"\n' not in e + "\n"))
         run(["xgettext", *common, f"--its={ITS_RULES}", "-o", metainfo, METAINFO])
-        run(["msgcat", "--use-first", "-o", output, program, launcher, desktop, metainfo])
+        # The words of the pictures, with their rooms, as the asset generator reads them.
+        pictures = os.path.join(scratch, "pictures.pot")
+        with open(pictures, "w", encoding="utf-8") as out:
+            out.write('msgid ""\nmsgstr ""\n"Content-Type: text/plain; charset=UTF-8\\n"\n\n')
+            out.write(picture_texts.template())
+        run(["msgcat", "--use-first", "-o", output, program, launcher, desktop, metainfo,
+             pictures])
 
 
 def updateMan(root):

@@ -2,6 +2,7 @@
 
 #include "Console.h"
 #include "DisplayLoss.h"
+#include "Language.h"
 #include "Settings.h"
 #include "Translate.h"
 
@@ -26,7 +27,7 @@ bool Game::init() {
         release();
         return false;
     }
-    pictures.load();
+    pictures.load(shippedLanguage());
     if (!input.createQueue()) {
         release();
         return false;

@@ -17,7 +17,7 @@ constexpr const char* helpParagraphs[] = {
     // TRANSLATORS: keep the option names, the command's name and the N of --scale as they are.
     // Keep every line of this help within 80 columns.
     N_("Usage: morvane [--scale N]\n"
-       "               [--fullscreen | --window]\n"
+       "               [--fullscreen | --window] [--marks | --no-marks]\n"
        "       morvane -h | --help | --version\n"),
     N_("A snake game in one window: choose a speed with the mouse, then steer the\n"
        "snake with the arrow keys for five minutes, eat to grow and score, and beat\n"
@@ -27,6 +27,9 @@ constexpr const char* helpParagraphs[] = {
        "                        N a whole number from 1 to 8\n"
        "  --fullscreen          open the game full screen\n"
        "  --window              open the game in a window\n"
+       "  --marks               draw a mark of its colour's own shape on each food,\n"
+       "                        body segment and the target square\n"
+       "  --no-marks            draw the colours only\n"
        "  -h, --help            show this help and exit\n"
        "  --version             show the version and exit\n"),
     // TRANSLATORS: keep the file and folder names and XDG_CONFIG_HOME as they are.
@@ -34,6 +37,12 @@ constexpr const char* helpParagraphs[] = {
        "screen, or in a window of that size; the first time, at the desktop's own scale.\n"
        "This is kept in $XDG_CONFIG_HOME/morvane/settings (~/.config/morvane/settings\n"
        "by default).\n"),
+    // TRANSLATORS: the marks' shapes as the help page names them.
+    N_("Colour marks help when some of the colours look alike: red a plus, green a\n"
+       "triangle, blue a bar, yellow a ring, magenta a slash, cyan two dots, white\n"
+       "food a star; the head has none. The square at the top left of the start\n"
+       "screen turns them on and off. Without --marks or --no-marks they are as they\n"
+       "were last time.\n"),
     // TRANSLATORS: name the keys as they are printed on the player's keyboard.
     N_("Keys during a game:\n"
        "  arrow keys  steer; an arrow key also ends a pause\n"

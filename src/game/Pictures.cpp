@@ -1,10 +1,13 @@
 #include "Pictures.h"
 
 #include "Translate.h"
+#include "WindowCharset.h"
 
 #include <algorithm>
 #include <cmath>
 #include <cstdio>
+#include <string>
+#include <unistd.h>
 
 namespace {
 
@@ -40,12 +43,23 @@ ALLEGRO_BITMAP* Pictures::loadIcon() {
     return icon;
 }
 
-void Pictures::load() {
-    pause = loadPicture("pause.png");
-    lose = loadPicture("Lose.png");
-    win = loadPicture("Win.png");
-    start = loadPicture("start.png");
+void Pictures::load(const std::string& language) {
+    pause = loadInLanguage("pause", language);
+    lose = loadInLanguage("Lose", language);
+    win = loadInLanguage("Win", language);
+    start = loadInLanguage("start", language);
     star = loadPicture("star.png");
+    loadWords();
+}
+
+void Pictures::loadWords() {
+    const WindowCharset utf8;
+    // TRANSLATORS: the status bar's word before the score, in capitals. Room: 90 pixels, about
+    // 15 capitals, before the best score.
+    score = C_("status bar", "SCORE");
+    // TRANSLATORS: the status bar's word before the best score, in capitals. Room: 100
+    // pixels, about 16 capitals, before the clock.
+    record = C_("status bar", "RECORD");
 }
 
 void Pictures::loadFont() {
@@ -58,7 +72,7 @@ void Pictures::loadFont() {
         reportMissing(fontFileName);
 }
 
-ALLEGRO_BITMAP* Pictures::loadPicture(const char* fileName) {
+ALLEGRO_BITMAP* Pictures::loadPicture(const char* fileName, Absent absent) {
     // Loaded as a memory bitmap first: a damaged file leaves the library's loader with its
     // bitmap half read and locked, and a locked video bitmap would keep the window from ever
     // being destroyed. A memory bitmap left behind so is harmless.
@@ -68,12 +82,23 @@ ALLEGRO_BITMAP* Pictures::loadPicture(const char* fileName) {
     ALLEGRO_BITMAP* picture = al_load_bitmap(fileName);
     al_set_new_bitmap_flags(flags);
     if (!picture) {
-        reportMissing(fileName);
+        // A file that is there but does not load is damaged, and always said.
+        if (absent == Absent::reported || access(fileName, F_OK) == 0)
+            reportMissing(fileName);
         return nullptr;
     }
     // Into the window's own kind of bitmap, which draws fast.
     al_convert_bitmap(picture);
     return picture;
+}
+
+ALLEGRO_BITMAP* Pictures::loadInLanguage(const char* stem, const std::string& language) {
+    if (!language.empty()) {
+        const std::string translated = std::string(stem) + "." + language + ".png";
+        if (ALLEGRO_BITMAP* picture = loadPicture(translated.c_str(), Absent::quiet))
+            return picture;
+    }
+    return loadPicture((std::string(stem) + ".png").c_str());
 }
 
 ALLEGRO_BITMAP*& Pictures::bitmapOf(Picture picture) {

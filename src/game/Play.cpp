@@ -196,7 +196,7 @@ void Game::drawRecord(const Round& round) {
 }
 
 void Game::drawRecordText() {
-    pictures.drawText(recordX, textY, "RECORD  %i", snake.record);
+    pictures.drawText(recordX, textY, "%s  %i", pictures.recordWord(), snake.record);
 }
 
 void Game::resetBlink(Round& round) {
@@ -246,7 +246,7 @@ void Game::drawHeadAndFood() {
 }
 
 void Game::drawScore() {
-    pictures.drawText(scoreX, textY, "SCORE  %i", snake.score);
+    pictures.drawText(scoreX, textY, "%s  %i", pictures.scoreWord(), snake.score);
 }
 
 // The target colour's swatch at the right of the status bar.

@@ -1,6 +1,7 @@
 #include "HelpPage.h"
 
-#include <cstdlib>
+#include "Language.h"
+
 #include <unistd.h>
 
 namespace {
@@ -46,16 +47,6 @@ bool isLanguageName(const std::string& name) {
     return letters(language) && letters(country);
 }
 
-// The first of LC_ALL, LC_MESSAGES and LANG that is set and not empty; empty when none is.
-std::string messagesLocale() {
-    for (const char* name : {"LC_ALL", "LC_MESSAGES", "LANG"}) {
-        const char* value = std::getenv(name);
-        if (value != nullptr && *value != '\0')
-            return value;
-    }
-    return {};
-}
-
 } // namespace
 
 std::string helpPageFor(const std::string& locale) {
@@ -70,7 +61,11 @@ std::string helpPageFor(const std::string& locale) {
     return englishPage;
 }
 
-std::string helpPage() {
-    const std::string page = helpPageFor(messagesLocale());
+std::string helpPageIn(const std::string& language) {
+    const std::string page = helpPageFor(language);
     return access(page.c_str(), R_OK) == 0 ? page : englishPage;
+}
+
+std::string helpPage() {
+    return helpPageIn(shippedLanguage());
 }

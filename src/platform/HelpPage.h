@@ -7,6 +7,9 @@
 // ("pt_BR") and then without ("fr" for "fr_CA.UTF-8"). Readme.htm, in English, for any other.
 std::string helpPageFor(const std::string& locale);
 
-// The page for the player's environment, when that page is in the working folder; Readme.htm
-// otherwise.
+// The page of a shipped language (see shippedLanguage()), when that page is in the working
+// folder; Readme.htm otherwise.
+std::string helpPageIn(const std::string& language);
+
+// The page in the language gettext chose for the messages, when it is in the working folder.
 std::string helpPage();

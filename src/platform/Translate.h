@@ -20,6 +20,16 @@ const char* translated(const char* english);
 // From now on every message is in English: for a damaged catalogue, which gettext must not read.
 void translateNothing();
 
+// A text in a context, the place it is shown ("status bar"), where the same English may read
+// differently elsewhere; the catalogue keys it as gettext's pgettext does.
+#define C_(context, text) translatedInContext(context "\004" text, text)
+
+// The translation of a text keyed with its context, or the text itself.
+inline const char* translatedInContext(const char* keyed, const char* text) {
+    const char* translation = translated(keyed);
+    return translation == keyed ? text : translation;
+}
+
 // Chooses the player's locale from the environment and finds the translations in
 // `localeFromProgram`, a folder relative to the program's own; a build's `locale` folder beside
 // the program comes first. Numbers keep the C locale's format.

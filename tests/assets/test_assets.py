@@ -10,6 +10,7 @@ import xml.etree.ElementTree as ElementTree
 import tempfile
 import unittest
 
+from fontTools.ttLib import TTFont
 from PIL import Image, ImageDraw, ImageFont
 
 ROOT = os.path.abspath(os.path.join(os.path.dirname(__file__), "..", ".."))
@@ -416,6 +417,132 @@ class FontThroughFreeType(unittest.TestCase):
     def test_descenders_stay_inside_the_bar(self):
         ascent, descent = self.font.getmetrics()
         self.assertLessEqual(4 + ascent + descent, 20)
+
+
+# The contexts of the texts drawn in the window: the pictures' and the status bar's.
+WINDOW_CONTEXTS = ["start picture", "pause picture", "win picture", "lose picture", "status bar"]
+
+
+def windowMessages(language):
+    """Each translated text of a language drawn in the window: (context, English, translation)."""
+    catalogue = make_assets.catalogue(language)
+    found = []
+    for key, translation in catalogue._catalog.items():
+        if isinstance(key, str) and "\x04" in key:
+            context, english = key.split("\x04", 1)
+            if context in WINDOW_CONTEXTS:
+                found.append((context, english, translation))
+    return found
+
+
+def missingFromTheFont(messages, font):
+    """What the font lacks of the messages, as "U+XXXX 'c' in <context> "<translation>"" lines."""
+    cmap = font.getBestCmap()
+    return [
+        f"U+{ord(char):04X} {char!r} in {context} \"{translation}\""
+        for context, _, translation in messages
+        for char in sorted(set(translation) - {"\n"})
+        if ord(char) not in cmap or char not in glyphs.characters()
+    ]
+
+
+class TranslatedWords(unittest.TestCase):
+    def test_the_font_has_every_character_of_every_translation_drawn_in_the_window(self):
+        font = TTFont(FONT)
+        for language in languagesOfThePoFolder():
+            with self.subTest(language=language):
+                messages = windowMessages(language)
+                contexts = {context for context, _, _ in messages}
+                self.assertEqual(contexts, set(WINDOW_CONTEXTS), "every picture is translated")
+                self.assertEqual(missingFromTheFont(messages, font), [])
+        planted = [("pause picture", "PAUSED", "ПАУЗА")]
+        self.assertIn("U+041F 'П' in pause picture \"ПАУЗА\"", missingFromTheFont(planted, font))
+
+    def test_the_status_bar_words_leave_room_for_the_numbers_before_the_next_item(self):
+        # The score ends before the record at 144, the record before the clock at 288.
+        places = {"SCORE": (10, 144), "RECORD": (144, 288)}
+        for language in ["en"] + languagesOfThePoFolder():
+            translated = {} if language == "en" else {
+                english: text for context, english, text in windowMessages(language)
+                if context == "status bar"}
+            for english, (x, limit) in places.items():
+                word = translated.get(english, english)
+                with self.subTest(language=language, word=word):
+                    self.assertLess(x + glyphs.textWidth(word + "  99999"), limit)
+
+
+class Planted:
+    """A catalogue whose texts are the English but for the ones planted."""
+
+    def __init__(self, planted):
+        self.planted = planted
+
+    def pgettext(self, context, text):
+        return self.planted.get(text, text)
+
+
+class TranslatedPictures(unittest.TestCase):
+    def translated(self, name, language):
+        return picture(make_assets.translatedName(name, language)).convert("RGBA")
+
+    def test_each_language_has_the_four_pictures_at_the_english_sizes(self):
+        for language in languagesOfThePoFolder():
+            for name in make_assets.WORDED_PICTURES:
+                with self.subTest(language=language, name=name):
+                    english = picture(name + ".png")
+                    translated = picture(make_assets.translatedName(name, language))
+                    self.assertEqual((translated.size, translated.mode),
+                                     (english.size, english.mode))
+                    self.assertNotEqual(translated.tobytes(), english.tobytes(), "translated")
+
+    def test_click_regions_top_bar_and_food_squares_are_the_english_pixels(self):
+        english = picture("start.png").convert("RGBA")
+        left, top, right, bottom = START_BUTTON
+        regions = list(SPEED_BUTTONS.values()) + [HELP_HOTSPOT, (0, 0, 359, 35)]
+        # START's frame, its label aside, and the legend's food squares.
+        regions += [(left, top, right, top + 1), (left, bottom - 1, right, bottom),
+                    (left, top, left + 1, bottom), (right - 1, top, right, bottom)]
+        regions += [(20, 352, 84, 361), (20, 364, 29, 373)]
+        for language in languagesOfThePoFolder():
+            start = self.translated("start", language)
+            for box in regions:
+                with self.subTest(language=language, box=box):
+                    crop = (box[0], box[1], box[2] + 1, box[3] + 1)
+                    self.assertEqual(start.crop(crop).tobytes(), english.crop(crop).tobytes())
+
+    def test_a_translation_too_wide_for_its_room_fails_naming_it(self):
+        words = make_assets.Words(Planted({"SPEED": "GESCHWINDIGKEIT"}))
+        with self.assertRaises(make_assets.LayoutError) as failure:
+            make_assets.makeStart(words)
+        self.assertEqual(str(failure.exception),
+                         'start picture: "GESCHWINDIGKEIT" is 166 pixels wide, its room is 150')
+
+    def test_a_translation_of_more_lines_than_its_room_fails_naming_it(self):
+        words = make_assets.Words(Planted({"press an arrow key\nto go on": "a\nb\nc"}))
+        with self.assertRaises(make_assets.LayoutError) as failure:
+            make_assets.makePause(words)
+        self.assertIn("['a', 'b', 'c'] has 3 lines, its room is 2", str(failure.exception))
+
+    def test_a_translation_touching_a_click_region_fails_naming_it(self):
+        # Narrow enough, but its accent reaches the START button's frame.
+        words = make_assets.Words(Planted({"START": "ÉLAN"}))
+        with self.assertRaises(make_assets.LayoutError) as failure:
+            make_assets.makeStart(words)
+        self.assertEqual(str(failure.exception),
+                         'start picture: "ÉLAN" touches the frame of the START button')
+
+    def test_the_asset_build_stops_with_the_failure(self):
+        planted = Planted({"you reached the record": "x" * 80})
+        original = make_assets.catalogue
+        make_assets.catalogue = lambda language: planted
+        try:
+            with tempfile.TemporaryDirectory() as folder:
+                with self.assertRaises(SystemExit) as stop:
+                    make_assets.main(["make_assets.py", folder])
+        finally:
+            make_assets.catalogue = original
+        self.assertIn('win picture: "xxxxxxxx', str(stop.exception.code))
+        self.assertIn("pixels wide, its room is 340", str(stop.exception.code))
 
 
 if __name__ == "__main__":

@@ -117,15 +117,22 @@ TEST_F(Launcher, linksThatAreRightAreKeptAndOneThatCannotBeMadeCostsOnlyItsPictu
 }
 
 TEST_F(Launcher, theGamesOptionIsPassedOnAndTheGamePlaysFromTheDataFolder) {
-    fs::path withScale = script(folder(), "with-scale", launcher().string() + " --scale 1");
-    EXPECT_EQ(playAndClose(withScale), 0) << errors();
-    EXPECT_TRUE(fs::is_regular_file(data() / "record.mvr"));
-    EXPECT_EQ(fs::read_symlink(data() / "start.png"),
-              fs::canonical(folder().file("prefix/share/morvane/start.png")));
+    // Leading zeros are a scale the program plays at, as it reads one.
+    for (const char* scale : {" --scale 1", " --scale 02", " --scale=001"}) {
+        SCOPED_TRACE(scale);
+        fs::remove_all(data());
+        fs::path withScale = script(folder(), "with-scale", launcher().string() + scale);
+        EXPECT_EQ(playAndClose(withScale), 0) << errors();
+        EXPECT_TRUE(fs::is_regular_file(data() / "record.mvr"));
+        EXPECT_FALSE(fs::exists(folder().game() / "record.mvr")) << "played in the wrong folder";
+        fs::remove(folder().game() / "record.mvr");
+        EXPECT_EQ(fs::read_symlink(data() / "start.png"),
+                  fs::canonical(folder().file("prefix/share/morvane/start.png")));
+    }
 }
 
-TEST_F(Launcher, fullScreenAndWindowArePlayedFromTheDataFolderToo) {
-    for (const char* option : {"--window", "--fullscreen"}) {
+TEST_F(Launcher, fullScreenWindowAndNoMarksArePlayedFromTheDataFolderToo) {
+    for (const char* option : {"--window", "--fullscreen", "--no-marks"}) {
         SCOPED_TRACE(option);
         fs::remove_all(data());
         fs::path withOption =
@@ -190,6 +197,7 @@ TEST_F(LauncherAnswers, aCommandTheProgramRefusesGetsItsAnswerAndTouchesNothing)
         {"--scale", "08", "--help"},
         {"--bogus"},
         {"--fullscreen=yes"},
+        {"--marks=yes"},
         {"--window", "--scale", "0"},
     };
     const std::vector<std::optional<std::string>> homes = {home().string(), "home", std::nullopt};
@@ -269,12 +277,23 @@ TEST_F(Launcher, aLinkLeftByAnOlderInstallIsReplacedSilently) {
 }
 
 TEST_F(Launcher, anInstallIntoThePlayersOwnDataFolderStartsSilentlyAndKeepsTheRecordThere) {
-    const fs::path local = installInto(folder(), home() / ".local");
-    EXPECT_EQ(playAndClose(local), 0) << errors();
-    EXPECT_EQ(errors(), "");
-    EXPECT_TRUE(fs::is_regular_file(data() / "record.mvr"));
-    EXPECT_FALSE(fs::is_symlink(data() / "start.png"));
-    EXPECT_TRUE(fs::is_regular_file(data() / "start.png"));
+    installInto(folder(), home() / ".local");
+    // The home as it is, and reached through a link to it (a home moved to another disk): the
+    // same folder, every time it starts.
+    const fs::path linkedHome = folder().file("linked-home");
+    fs::create_directory_symlink(home(), linkedHome);
+    for (const fs::path& seen : {home(), linkedHome, linkedHome}) {
+        SCOPED_TRACE(seen.string());
+        start({{"HOME", seen.string()}, {"XDG_DATA_HOME", std::nullopt}},
+              (seen / ".local/bin/morvane").string());
+        EXPECT_EQ(waitForScreen(startScreen(), 5s), "") << errors();
+        window().close();
+        EXPECT_EQ(waitForExit(5s), 0) << errors();
+        EXPECT_EQ(errors(), "");
+        EXPECT_TRUE(fs::is_regular_file(data() / "record.mvr"));
+        EXPECT_FALSE(fs::is_symlink(data() / "start.png"));
+        EXPECT_TRUE(fs::is_regular_file(data() / "start.png"));
+    }
 }
 
 TEST_F(Launcher, aFirstRunUnderAnOpenUmaskLeavesNothingOthersMayWrite) {
@@ -366,5 +385,30 @@ TEST_F(LauncherAnswers, showsAValueFromTheEnvironmentEscapedAsTheProgramShowsAnA
         EXPECT_NE(got.err.find(c.named), std::string::npos) << got.err;
         EXPECT_EQ(std::count(got.err.begin(), got.err.end(), '\n'), 1) << got.err;
         EXPECT_EQ(got.err.find('\x1B'), std::string::npos) << got.err;
+    }
+}
+
+TEST_F(LauncherAnswers, refusesThePlayersOwnLinkToAFolderThatIsNotTheirs) {
+    // The link is the player's; the folder it leads to is root's, or, for root, nobody's.
+    fs::path others = "/";
+    if (geteuid() == 0) {
+        others = folder().file("nobodys");
+        fs::create_directories(others);
+        ASSERT_EQ(chown(others.c_str(), nobody, nobody), 0);
+    }
+    fs::create_directories(data().parent_path());
+    fs::create_directory_symlink(others, data());
+    const auto before = contentsOf(home());
+    const Answer got = run(
+        launcher(), {},
+        {{"HOME", home().string()}, {"XDG_DATA_HOME", std::nullopt}, {"DISPLAY", std::nullopt}});
+    EXPECT_EQ(got.status, 1);
+    EXPECT_NE(got.err.find("the data folder " + data().string() + " is not yours"),
+              std::string::npos)
+        << got.err;
+    EXPECT_EQ(std::count(got.err.begin(), got.err.end(), '\n'), 1) << got.err;
+    EXPECT_EQ(contentsOf(home()), before);
+    if (geteuid() == 0) {
+        EXPECT_TRUE(fs::is_empty(others));
     }
 }

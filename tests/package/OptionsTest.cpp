@@ -1,5 +1,6 @@
 #include "Options.h"
 
+#include <fstream>
 #include <gtest/gtest.h>
 #include <sstream>
 #include <string>
@@ -182,4 +183,30 @@ TEST(Options, fullScreenOrWindowMarksOrNotTheLastOneGivenAndAScaleGivenOrNot) {
     Outcome help = parse({"--help"});
     for (const char* needed : {"--fullscreen", "--window", "~/.config/morvane/settings"})
         EXPECT_NE(help.out.find(needed), std::string::npos) << needed;
+}
+
+TEST(Options, everyCommandOfTheDesktopEntryIsOneThatPlays) {
+    // The entry's own command and each of its actions' (the menu's "Play in full screen").
+    std::ifstream entry(MORVANE_DESKTOP_ENTRY);
+    ASSERT_TRUE(entry) << "cannot read " << MORVANE_DESKTOP_ENTRY;
+    int commands = 0;
+    for (std::string line; std::getline(entry, line);) {
+        if (line.rfind("Exec=", 0) != 0)
+            continue;
+        ++commands;
+        std::istringstream words(line.substr(5));
+        std::vector<std::string> command;
+        for (std::string word; words >> word;)
+            if (word.size() != 2 || word[0] != '%') // a field code the menu fills in
+                command.push_back(word);
+        ASSERT_FALSE(command.empty()) << line;
+        EXPECT_EQ(command.front(), "morvane") << line;
+        std::vector<const char*> arguments;
+        for (std::size_t i = 1; i < command.size(); ++i)
+            arguments.push_back(command[i].c_str());
+        Outcome outcome = parse(arguments);
+        EXPECT_FALSE(outcome.status.has_value()) << line << ": " << outcome.err;
+        EXPECT_EQ(outcome.out + outcome.err, "") << line;
+    }
+    EXPECT_GE(commands, 2) << "the entry's command and its full-screen action's";
 }

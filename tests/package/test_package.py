@@ -42,6 +42,9 @@ def linguas():
 
 
 LANGUAGES = linguas() if SOURCE else []
+# The pictures with words, again in each language.
+DATA_FILES += [f"{picture}.{language}.png" for language in LANGUAGES
+               for picture in ["start", "pause", "Lose", "Win"]]
 
 
 def debPath():

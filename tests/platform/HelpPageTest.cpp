@@ -1,11 +1,11 @@
 #include "HelpPage.h"
+#include "Language.h"
 #include "TempFolder.h"
 
 #include <gtest/gtest.h>
 
 #include <cstdlib>
 #include <fstream>
-#include <optional>
 #include <string>
 #include <unistd.h>
 #include <vector>
@@ -47,63 +47,51 @@ TEST(HelpPage, theLocaleChoosesAShippedPageOrTheEnglishOne) {
         EXPECT_EQ(helpPageFor(c.locale), c.page) << '"' << c.locale << '"';
 }
 
-// Each case in a fresh working folder holding the given pages, with the locale variables set.
+// Each case in a fresh working folder holding the given pages.
 class HelpPageInFolder : public ::testing::Test {
   protected:
     void SetUp() override {
         char* cwd = getcwd(nullptr, 0);
+        ASSERT_NE(cwd, nullptr);
         savedCwd = cwd;
         std::free(cwd);
-        for (const char* name : variables) {
-            const char* value = std::getenv(name);
-            saved.push_back(value ? std::optional<std::string>(value) : std::nullopt);
-        }
         ASSERT_EQ(chdir(folder.path().c_str()), 0);
     }
 
-    void TearDown() override {
-        for (size_t i = 0; i < saved.size(); ++i)
-            set(variables[i], saved[i] ? saved[i]->c_str() : nullptr);
-        ASSERT_EQ(chdir(savedCwd.c_str()), 0);
-    }
-
-    static void set(const char* name, const char* value) {
-        if (value)
-            setenv(name, value, 1);
-        else
-            unsetenv(name);
-    }
+    void TearDown() override { ASSERT_EQ(chdir(savedCwd.c_str()), 0); }
 
     void ship(const std::string& page) { std::ofstream(folder.path() / page) << "<html>"; }
 
-    static constexpr const char* variables[] = {"LC_ALL", "LC_MESSAGES", "LANG"};
     TempFolder folder{"morvane-help-page"};
     std::string savedCwd;
-    std::vector<std::optional<std::string>> saved;
 };
 
-TEST_F(HelpPageInFolder, theFirstOfLcAllLcMessagesAndLangThatIsSetCountsAndTheFileMustBeThere) {
+TEST_F(HelpPageInFolder, theLanguageOfTheMessagesChoosesThePageAndTheFileMustBeThere) {
     for (const char* page : {"Readme.htm", "Readme.fr.htm", "Readme.de.htm"})
         ship(page);
     const struct {
-        const char *lcAll, *lcMessages, *lang, *page;
+        const char *language, *page;
     } cases[] = {
-        {nullptr, nullptr, "fr_FR.UTF-8", "Readme.fr.htm"},
-        {nullptr, "de_DE.UTF-8", "fr_FR.UTF-8", "Readme.de.htm"},
-        {"C", "de_DE.UTF-8", "fr_FR.UTF-8", "Readme.htm"},
-        {"", "", "de_AT", "Readme.de.htm"}, // an empty variable is as good as unset
-        {nullptr, nullptr, nullptr, "Readme.htm"},
+        {"fr", "Readme.fr.htm"},
+        {"de", "Readme.de.htm"},
+        {"", "Readme.htm"}, // English, and every language the game does not speak
         // A page the game knows but the folder lacks opens the English one.
-        {nullptr, nullptr, "es_ES.UTF-8", "Readme.htm"},
+        {"es", "Readme.htm"},
     };
-    for (const auto& c : cases) {
-        set("LC_ALL", c.lcAll);
-        set("LC_MESSAGES", c.lcMessages);
-        set("LANG", c.lang);
-        EXPECT_EQ(helpPage(), c.page)
-            << (c.lcAll ? c.lcAll : "-") << " " << (c.lcMessages ? c.lcMessages : "-") << " "
-            << (c.lang ? c.lang : "-");
-    }
+    for (const auto& c : cases)
+        EXPECT_EQ(helpPageIn(c.language), c.page) << c.language;
+}
+
+TEST(ShippedLanguage, onlyACodeOnTheFixedListCounts) {
+    const struct {
+        const char *code, *language;
+    } cases[] = {
+        {"de", "de"},       {"es", "es"},   {"fr", "fr"}, {"pt_BR", "pt_BR"}, {"en", ""},
+        {"pt", ""},         {"pt_PT", ""},  {"", ""},     {"../fr", ""},      {"fr/", ""},
+        {"fr/../../x", ""}, {"fr.png", ""}, {"FR", ""},   {"fr ", ""},
+    };
+    for (const auto& c : cases)
+        EXPECT_EQ(shippedLanguageOf(c.code), c.language) << '"' << c.code << '"';
 }
 
 } // namespace

@@ -1,7 +1,8 @@
 // The session's signals at the edges of the program: the help page's opener must start with them
 // neither blocked nor ignored, whatever the game holds; and when their watcher cannot start, they
-// must still end the program instead of waiting blocked for ever; and from the process's first step
-// they end it, before the game listens to them.
+// must still end the program instead of waiting blocked for ever; from the process's first step
+// they end it, before the game listens to them; and a watcher that goes leaves none of its
+// descriptors open.
 
 #include "Desktop.h"
 #include "Process.h"
@@ -10,6 +11,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <chrono>
 #include <csignal>
 #include <cstdlib>
@@ -22,6 +24,7 @@
 #include <sys/wait.h>
 #include <thread>
 #include <unistd.h>
+#include <vector>
 
 namespace fs = std::filesystem;
 
@@ -136,4 +139,28 @@ TEST(SignalState, fromTheProcesssFirstStepASessionSignalEndsItWhateverItWaitsOn)
         });
         EXPECT_EQ(ended, 0) << "-1: it waited with the signal blocked";
     }
+}
+
+namespace {
+
+// The numbers of the descriptors open now.
+std::vector<int> openDescriptors() {
+    std::vector<int> open;
+    for (const auto& entry : fs::directory_iterator("/proc/self/fd"))
+        open.push_back(std::stoi(entry.path().filename().string()));
+    std::sort(open.begin(), open.end());
+    return open;
+}
+
+} // namespace
+
+TEST(SignalState, eachWatcherLeavesNoDescriptorBehindWhenTheNextTakesOverOrItStops) {
+    const std::vector<int> before = openDescriptors();
+    for (int round = 0; round < 3; ++round) {
+        // As a run does: the start-up's watcher, the game's in its place, then none.
+        endAtOnceOnSessionSignals();
+        watchSessionSignals([] {}, [] {});
+        stopWatchingSessionSignals();
+    }
+    EXPECT_EQ(openDescriptors(), before);
 }

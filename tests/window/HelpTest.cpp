@@ -40,8 +40,13 @@ TEST_F(WindowTest, helpHotspotAndF1OpenTheReadmeInTheWorkingFolder) {
 }
 
 TEST_F(WindowTest, helpOpensThePageOfThePlayersLanguage) {
-    start({{"LC_ALL", std::nullopt}, {"LC_MESSAGES", std::nullopt}, {"LANG", "fr_FR.UTF-8"}});
-    ASSERT_EQ(waitForScreen(startScreen(), 5s), "");
+    // The page of the messages' language, which LANGUAGE chooses under a locale every system
+    // has.
+    start({{"LC_ALL", std::nullopt},
+           {"LC_MESSAGES", std::nullopt},
+           {"LANG", "C.UTF-8"},
+           {"LANGUAGE", "fr"}});
+    ASSERT_EQ(waitForScreen(withPicture(unknownFrame(), "start.fr.png", 0, 0), 5s), "");
     const std::string french = (folder().game() / "Readme.fr.htm").string();
 
     window().click(333, 9);

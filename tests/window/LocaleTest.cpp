@@ -72,7 +72,8 @@ TEST_P(LocaleTest, theWindowOpensAndTheMessagesStayTranslated) {
     // Too large for the screen, so that the game says so once it has asked X for the screen.
     arguments = {"--scale", "8"};
     start(environment);
-    ASSERT_EQ(waitForScreen(startScreen(), 5s), "");
+    // The pictures follow the messages' language.
+    ASSERT_EQ(waitForScreen(withPicture(unknownFrame(), "start.fr.png", 0, 0), 5s), "");
     ASSERT_EQ(kill(game().pid(), SIGTERM), 0);
     EXPECT_EQ(waitForExit(2s), 0);
     EXPECT_NE(errors().find(locale.shownWord), std::string::npos) << errors();

@@ -86,6 +86,16 @@ TEST_F(WindowTest, onTheSecondScreenOfAServerTheGamePlaysAndEndsOnRequest) {
     EXPECT_EQ(errors(), "");
 }
 
+// A request the server refuses while the window opens is the library asking about the display,
+// not the window gone: the game plays and ends as usual.
+TEST_F(WindowTest, aRefusalWhileTheWindowOpensIsPassedOver) {
+    start({{"LD_PRELOAD", REFUSAL_SHIM}});
+    ASSERT_EQ(waitForScreen(startScreen(), 5s), "") << errors();
+    window().close();
+    EXPECT_EQ(waitForExit(5s), 0);
+    EXPECT_EQ(errors(), "");
+}
+
 // A screen the server lacks, and what no server can have (negative, too large, not a number):
 // one line and status 1, no window.
 TEST_F(WindowTest, aScreenThatIsNotThereOrCannotBeEndsWithOneLine) {
