@@ -1,6 +1,8 @@
 // Frame times of an Allegro program, from outside it: loaded with LD_PRELOAD, it wraps
 // al_wait_for_event and al_flip_display, and for each tick of a timer notes how long it took from
-// the tick (the event's own timestamp) until the first flip after it had returned. At exit it
+// the tick (the event's own timestamp) until the first flip after it had returned. A frame shown
+// as its changed parts alone (glXCopySubBufferMESA, which the program asks GLX for) counts as
+// done when its last copy returned, seen when the program next waits for an event. At exit it
 // writes one line per frame, "<milliseconds> <tick period in milliseconds> <when the flip was
 // done, CLOCK_MONOTONIC seconds>", to the file named by MORVANE_FRAME_TIMES, so a measurer can
 // keep the frames of its own measuring window. The same library measures the game and the bare
@@ -12,6 +14,7 @@
 
 #include <cstdio>
 #include <cstdlib>
+#include <cstring>
 #include <ctime>
 #include <vector>
 
@@ -47,6 +50,27 @@ __attribute__((destructor)) void finish() {
     }
 }
 
+// Notes the frame of the tick waiting for one as done now.
+void noteFrameDone() {
+    static auto clock = next<double (*)()>("al_get_time");
+    if (tickedAt >= 0.0 && clock && frames) {
+        timespec now;
+        clock_gettime(CLOCK_MONOTONIC, &now);
+        frames->push_back({(clock() - tickedAt) * 1000.0, tickPeriod * 1000.0,
+                           static_cast<double>(now.tv_sec) + now.tv_nsec * 1e-9});
+        tickedAt = -1.0;
+    }
+}
+
+using CopySubBuffer = void (*)(void*, unsigned long, int, int, int, int);
+CopySubBuffer realCopy = nullptr;
+bool copied = false; // a part was copied since the program last waited
+
+void timedCopy(void* display, unsigned long drawable, int x, int y, int width, int height) {
+    realCopy(display, drawable, x, y, width, height);
+    copied = true;
+}
+
 void noteEvent(const ALLEGRO_EVENT* event) {
     static auto timerSpeed = next<double (*)(const ALLEGRO_TIMER*)>("al_get_timer_speed");
     if (event->type == ALLEGRO_EVENT_TIMER && tickedAt < 0.0 && timerSpeed) {
@@ -59,8 +83,24 @@ void noteEvent(const ALLEGRO_EVENT* event) {
 
 extern "C" {
 
+using ProcAddress = void (*)();
+
+ProcAddress glXGetProcAddressARB(const unsigned char* name) {
+    static auto real = next<ProcAddress (*)(const unsigned char*)>("glXGetProcAddressARB");
+    ProcAddress found = real ? real(name) : nullptr;
+    if (found && std::strcmp(reinterpret_cast<const char*>(name), "glXCopySubBufferMESA") == 0) {
+        realCopy = reinterpret_cast<CopySubBuffer>(found);
+        return reinterpret_cast<ProcAddress>(&timedCopy);
+    }
+    return found;
+}
+
 void al_wait_for_event(ALLEGRO_EVENT_QUEUE* queue, ALLEGRO_EVENT* event) {
     static auto real = next<void (*)(ALLEGRO_EVENT_QUEUE*, ALLEGRO_EVENT*)>("al_wait_for_event");
+    if (copied) {
+        noteFrameDone();
+        copied = false;
+    }
     real(queue, event);
     if (event)
         noteEvent(event);
@@ -78,15 +118,8 @@ bool al_wait_for_event_until(ALLEGRO_EVENT_QUEUE* queue, ALLEGRO_EVENT* event,
 
 void al_flip_display(void) {
     static auto real = next<void (*)()>("al_flip_display");
-    static auto clock = next<double (*)()>("al_get_time");
     real();
-    if (tickedAt >= 0.0 && clock && frames) {
-        timespec now;
-        clock_gettime(CLOCK_MONOTONIC, &now);
-        frames->push_back({(clock() - tickedAt) * 1000.0, tickPeriod * 1000.0,
-                           static_cast<double>(now.tv_sec) + now.tv_nsec * 1e-9});
-        tickedAt = -1.0;
-    }
+    noteFrameDone();
 }
 
 } // extern "C"

@@ -11,7 +11,7 @@
 //   morvane_probe --title T (--image FILE | --color R,G,B) [--scale N | --window WxH]
 //                 [--drive | --restart SPEED] [--measure S] [--settle S] [--alive-color R,G,B]
 //                 [--expose N [--paused]] [--frame-times] [--screenshot FILE] [--time-v]
-//                 [--perf] [--timeout S] -- command args...
+//                 [--perf] [--timeout S] [--also NAME:PID ...] -- command args...
 //
 // --scale N: the program shows its frames N times larger (give it its own option for that after
 // the --); the expected frame and the clicks are scaled to match. --window WxH: the window is
@@ -21,6 +21,8 @@
 // the line gains the number of frames, their median and 99th percentile from tick to flip, and
 // how many took longer than the tick's period, of the frames flipped within the measuring window
 // (the probe's own clicks and its reading of the window at the end can hold the X server up).
+// --also NAME:PID: the CPU time of another process over the same measuring window (the X server,
+// a compositor) is given too, as NAME_cpu_s, so that what the whole desktop pays is seen.
 // --screenshot FILE: what the window shows last, before it is closed, is written to FILE as a
 // binary PPM, so two builds' pixels can be compared.
 // --expose N: after the first frame (or, with --paused, in a game paused with Space), covers the
@@ -52,6 +54,7 @@
 #include <sstream>
 #include <stdexcept>
 #include <string>
+#include <utility>
 #include <vector>
 
 namespace {
@@ -77,6 +80,7 @@ struct Options {
     int exposes = 0;
     bool paused = false;
     std::vector<char*> command;
+    std::vector<std::pair<std::string, pid_t>> others; // --also: measured beside the program
 };
 
 constexpr int sampleStep = 7;
@@ -141,6 +145,14 @@ bool parseOptions(int argc, char** argv, Options& options) {
             options.screenshot = argv[++i];
         else if (name == "--expose")
             options.exposes = std::atoi(argv[++i]);
+        else if (name == "--also") {
+            const std::string other = argv[++i];
+            const std::size_t colon = other.find(':');
+            if (colon == std::string::npos || colon == 0)
+                return false;
+            options.others.emplace_back(other.substr(0, colon),
+                                        static_cast<pid_t>(std::atol(other.c_str() + colon + 1)));
+        }
         else
             return false;
     }
@@ -248,6 +260,26 @@ struct ProcSample {
     double cpu = 0.0;
     long switches = 0;
 };
+
+// CPU seconds of every thread of a process to the nanosecond, from each thread's schedstat: the
+// clock ticks of /proc/PID/stat are too coarse for a process that runs a few milliseconds a
+// second.
+double preciseCpu(pid_t pid) {
+    const std::string tasks = "/proc/" + std::to_string(pid) + "/task";
+    double seconds = 0.0;
+    DIR* dir = opendir(tasks.c_str());
+    while (dirent* entry = dir ? readdir(dir) : nullptr) {
+        if (entry->d_name[0] == '.')
+            continue;
+        std::ifstream schedstat(tasks + "/" + entry->d_name + "/schedstat");
+        double nanoseconds = 0.0;
+        if (schedstat >> nanoseconds)
+            seconds += nanoseconds / 1e9;
+    }
+    if (dir)
+        closedir(dir);
+    return seconds;
+}
 
 ProcSample sampleProc(pid_t pid) {
     ProcSample sample;
@@ -570,11 +602,19 @@ int main(int argc, char** argv) {
                                                  nullptr};
             perfPid = launch(const_cast<char* const*>(perfArgv.data()));
         }
+        std::vector<double> othersBefore;
+        for (const auto& other : options.others)
+            othersBefore.push_back(preciseCpu(other.second));
         const ProcSample before = sampleProc(pid);
         const double from = now();
         wait(from + options.measure);
         const ProcSample after = sampleProc(pid);
         const double span = now() - from;
+        for (std::size_t k = 0; k < options.others.size(); ++k) {
+            std::snprintf(buffer, sizeof buffer, " %s_cpu_s=%.3f", options.others[k].first.c_str(),
+                          preciseCpu(options.others[k].second) - othersBefore[k]);
+            result += buffer;
+        }
         framesFrom = from;
         framesTo = from + span;
         std::snprintf(buffer, sizeof buffer, " proc_cpu_s=%.3f proc_switches=%ld span_s=%.3f",

@@ -349,12 +349,89 @@ def compare_shots(before_path, after_path, region):
     return f"identical, all black ({width * height - 360 * 400 * scale * scale} pixels)"
 
 
+def desktop_table(results):
+    runs = load_process(os.path.join(results, "process.txt"))
+    if not runs.get("desktop-scale1-game"):
+        return
+    print()
+    print("The whole desktop at speed 30: the game (perf task-clock) + the X server (+ picom),"
+          " ms/s, medians over the interleaved rounds [lowest-highest]")
+    sizes = (("scale1", "scale 1, 360 x 400", 1.00), ("scale3", "scale 3, 1080 x 1200", 0.80),
+             ("large", "3840 x 2160 window", 0.40), ("large-picom", "3840 x 2160, picom", 0.30))
+
+    def totals(entries):
+        """Per run: the game's, the X server's, the compositor's and the desktop's ms/s."""
+        found = []
+        for run in entries:
+            span = run.get("span_s")
+            if not span or not isinstance(run.get("perf_cpu_ms"), float):
+                continue
+            game = run["perf_cpu_ms"] / span
+            server = run.get("xserver_cpu_s", 0.0) * 1000 / span
+            compositor = run.get("picom_cpu_s", 0.0) * 1000 / span
+            found.append((game, server, compositor, game + server + compositor))
+        return found
+
+    def cell(values):
+        if not values:
+            return f"{'-':>22}"
+        return f"{statistics.median(values):>7.1f} [{min(values):.0f}-{max(values):.0f}]".rjust(22)
+
+    print(f"  {'':<20} {'':<7} {'game':>22} {'X server':>22} {'picom':>22} {'desktop':>22}"
+          f" {'ratio':>7} {'goal':>14}")
+    for size, what, limit in sizes:
+        medians = {}
+        for which in ("before", "game"):
+            found = totals(runs.get(f"desktop-{size}-{which}", []))
+            if not found:
+                continue
+            columns = list(zip(*found))
+            medians[which] = [statistics.median(column) for column in columns]
+            ratio = goal = ""
+            if which == "game" and "before" in medians:
+                value = medians["game"][3] / medians["before"][3]
+                ratio = f"{value:.2f} x"
+                goal = f"<= {limit:.2f}: {verdict(value <= limit)}"
+                game_ratio = medians["game"][0] / medians["before"][0]
+                goal += f"; game alone {game_ratio:.2f} x"
+            label = what if which == "before" or "before" not in medians else ""
+            print(f"  {label:<20} {which if which == 'before' else 'after':<7}"
+                  f" {cell(columns[0])} {cell(columns[1])} {cell(columns[2])} {cell(columns[3])}"
+                  f" {ratio:>7} {goal}")
+            alive = [run.get("alive") for run in runs.get(f"desktop-{size}-{which}", [])]
+            if alive.count(1.0) != len(alive):
+                print(f"    the game was still playing at the end of {alive.count(1.0)} of"
+                      f" {len(alive)} runs")
+
+    print("  Frame time, tick to flip done or copy made (median and p99 over the rounds of each"
+          " run's figure; frames over the 33.3 ms tick summed)")
+    print(f"  {'':<24} {'median ms':>10} {'p99 ms':>8} {'max ms':>8} {'frames':>7} {'over':>5}")
+    for size in ("large", "large-picom"):
+        for which in ("before", "game"):
+            label = f"desktop-{size}-{which}"
+            if not runs.get(label) or median(runs[label], "frame_median_ms") is None:
+                continue
+            frames = sum(run.get("frames", 0) for run in runs[label])
+            over = sum(run.get("frames_over", 0) for run in runs[label])
+            worst = max((run.get("frame_max_ms", 0) for run in runs[label]), default=0)
+            print(f"  {size + ' ' + ('before' if which == 'before' else 'after'):<24}"
+                  f" {median(runs[label], 'frame_median_ms'):>10.2f}"
+                  f" {median(runs[label], 'frame_p99_ms'):>8.2f} {worst:>8.2f} {frames:>7.0f}"
+                  f" {over:>5.0f}")
+    print("  Idle start screen: " + ", ".join(
+        f"{which} {statistics.median([t[0] for t in found]):.2f} + "
+        f"{statistics.median([t[1] for t in found]):.2f} ms/s"
+        for which in ("before", "game")
+        for found in [totals(runs.get(f"desktop-idle-{which}", []))] if found))
+
+
 def main():
     results = sys.argv[1]
     micro_table(results)
     process_table(results)
     scale_table(results)
     budget_table(results)
+    desktop_table(results)
 
 
 if __name__ == "__main__":

@@ -327,7 +327,7 @@ def drawLegend(image, words=None):
         ("arrows", "steer"),
         ("space", "pause"),
         ("R", "back"),
-        ("Esc", "quit"),
+        ("esc", "quit"),
     ]
     names = [(words.lines(key)[0] if key in picture_texts.BY_KEY else key) for key, _ in keys]
     meaningsX = max([MEANINGS_X] + [KEYS_X + textWidth(name) + 10 for name in names])

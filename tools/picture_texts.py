@@ -28,6 +28,10 @@ TEXTS = [
     Text("space", "start picture", "Space, F1", 100, 1, 1,
          "The space bar and F1, in the list of keys. Beyond 60 pixels the column of what the "
          "keys do moves right by as much, and its room shrinks by as much."),
+    Text("esc", "start picture", "Esc", 100, 1, 1,
+         "The Esc key, last in the list of keys: its name as it is written on the keyboards "
+         "of the language. Beyond 60 pixels the column of what the keys do moves right by as "
+         "much, and its room shrinks by as much."),
     Text("steer", "start picture", "steer, and end a pause", 260, 1, 1,
          "What the arrow keys do."),
     Text("pause", "start picture", "pause; F1 also opens the help", 260, 1, 1,

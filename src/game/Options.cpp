@@ -48,6 +48,7 @@ constexpr const char* helpParagraphs[] = {
        "  arrow keys  steer; an arrow key also ends a pause\n"
        "  Space       pause\n"
        "  F1          pause and open the help page\n"
+       "  F11         full screen, or back to a window; on the start screen too\n"
        "  R           back to the start screen at once, without keeping the score\n"
        "  Escape      end the game and the program; the record is saved\n"),
     // TRANSLATORS: "d-pad" is the pad's cross of four arrows; START is the start screen's button.
@@ -56,7 +57,7 @@ constexpr const char* helpParagraphs[] = {
        "                       and right choose the speed\n"
        "  any button           pause; on the start screen, START\n"
        "  A pad unplugged during a game pauses it. A d-pad that the system reports\n"
-       "  only as buttons, not as a hat, does not steer; use the stick.\n"),
+       "  only as buttons, not as a hat switch, does not steer; use the stick.\n"),
     // TRANSLATORS: keep the file and folder names and XDG_DATA_HOME as they are.
     N_("The best score is kept in the file record.mvr:\n"
        "  the installed game    ~/.local/share/morvane/record.mvr\n"

@@ -110,6 +110,11 @@ bool Game::handleKey(int keycode, Round& round, GameEnd& end) {
     case ALLEGRO_KEY_SPACE:
         pause(round);
         return false;
+    case ALLEGRO_KEY_F11:
+        // Only the window changes: a running game runs on, a paused one stays paused.
+        window.toggleFullScreen();
+        showAgain(round);
+        return false;
     case ALLEGRO_KEY_LEFT:
         steer(round, direction::left);
         return false;

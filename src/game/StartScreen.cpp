@@ -103,6 +103,11 @@ int Game::clickLoop() {
             return 0;
         if (event.kind == InputEvent::Kind::redraw)
             drawSpeedChoice(speed);
+        // The one key of the start screens, as on every screen of the game.
+        if (event.kind == InputEvent::Kind::key && event.key == ALLEGRO_KEY_F11) {
+            window.toggleFullScreen();
+            drawSpeedChoice(speed);
+        }
         const bool seen = event.time >= shownAt;
         if (event.kind == InputEvent::Kind::press && seen)
             return speed; // a pad's button acts as START

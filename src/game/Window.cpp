@@ -90,11 +90,35 @@ void Window::showAsPlanned() {
 }
 
 void Window::goFullScreen() {
-    al_set_display_flag(display, ALLEGRO_FULLSCREEN_WINDOW, true);
+    if (!(al_get_display_flags(display) & ALLEGRO_FULLSCREEN_WINDOW))
+        switchFullScreen();
+}
+
+void Window::switchFullScreen() {
+    // The library asks the window manager to toggle what it shows, whatever the library's own
+    // flag says, which the window manager may have changed behind its back: asking for the
+    // opposite of that flag is always heard.
+    al_set_display_flag(display, ALLEGRO_FULLSCREEN_WINDOW,
+                        !(al_get_display_flags(display) & ALLEGRO_FULLSCREEN_WINDOW));
     // The renderer takes the window's new size only at the next flip: until then it would draw
     // into the old size's corner. The flip shows black, not what was on the screen there.
     al_clear_to_color(mapColor(colors::black));
     al_flip_display();
+    // The screen is black now: no game frame's changes alone can follow it.
+    shownKnown = false;
+    ++layout;
+}
+
+void Window::toggleFullScreen() {
+    if (!display)
+        return;
+    if (!state().fullScreen)
+        windowed = {al_get_display_width(display), al_get_display_height(display)};
+    switchFullScreen();
+    // Whatever size it is now, the game's view is set anew: at the game's own size too, where
+    // a full screen's magnifying transform would otherwise stay.
+    fitView(al_get_display_width(display), al_get_display_height(display));
+    useView();
 }
 
 void Window::layOut() {

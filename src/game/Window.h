@@ -59,6 +59,9 @@ class Window {
     // From now on notices at once when another program destroys the window, whatever the game
     // is showing, and ends the game as a lost display does.
     void watchForDestruction();
+    // Full screen when the window is not, else back to a window, and the game laid out in what
+    // it becomes; its next frame is shown whole. Waits for the window manager, a second at most.
+    void toggleFullScreen();
     // Takes the window's new size after a resize and lays the game out in it again.
     void acknowledgeResize();
     // Shows the frame drawn so far, black around the game when the window is larger.
@@ -92,6 +95,9 @@ class Window {
     std::optional<WindowSize> monitorSize() const;
     // Asks for full screen, and lets the renderer take the size it gives.
     void goFullScreen();
+    // Asks the window manager for the other of full screen and a window, and lets the renderer
+    // take the size it gives.
+    void switchFullScreen();
     // Whether `now` is a size of the window's own, to come back to: not full screen, not
     // maximised.
     bool isOwnSize(const WindowSize& now) const;

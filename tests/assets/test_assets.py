@@ -292,7 +292,7 @@ class HelpPage(unittest.TestCase):
                     self.assertNotIn(outside, lowered)
                 # What no translation changes: the file, the paths, the command line, the keys
                 # named on the keyboard alike, the speeds and their points.
-                needed = ["record.mvr", "F1", "<kbd>R</kbd>", "Esc", "START", "SCORE", "RECORD"]
+                needed = ["record.mvr", "F1", "<kbd>R</kbd>", "Esc"]
                 needed += ["~/.local/share/morvane/record.mvr", "$XDG_DATA_HOME/morvane/record.mvr"]
                 needed += ["build/game/", "--scale N", "--scale=N", "--help", "--version"]
                 for item in needed:
@@ -301,6 +301,20 @@ class HelpPage(unittest.TestCase):
                     self.assertIn(f"<tr><td>{speed}</td><td>{points}</td></tr>", text)
                 # The same sections, tables and rows as the English page.
                 self.assertEqual(structure(text), structure(self.english()))
+
+    def test_every_page_names_the_words_its_window_shows(self):
+        # (context, English, the tag the page shows it in): the window's words a page names.
+        shown = [("start picture", "START", "b"), ("status bar", "SCORE", "code"),
+                 ("status bar", "RECORD", "code"), ("win picture", "WELL DONE", "b"),
+                 ("lose picture", "GAME OVER", "b")]
+        for language, _, text in self.pages():
+            words = make_assets.English() if language == "en" else make_assets.catalogue(language)
+            for context, english, tag in shown:
+                translated = words.pgettext(context, english)
+                with self.subTest(language=language, word=english):
+                    self.assertIn(f"<{tag}>{translated}</{tag}>", text)
+                    if translated != english:
+                        self.assertNotIn(f"<{tag}>{english}</{tag}>", text)
 
     def english(self):
         with open(os.path.join(ASSETS, "Readme.htm"), encoding="utf-8") as page:

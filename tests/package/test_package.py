@@ -146,11 +146,15 @@ class Translations(unittest.TestCase):
                 self.assertIsNotNone(summary)
                 self.assertEqual(summary.group(1), comment.group(1))
                 self.assertIn(f'<p xml:lang="{language}">', metainfo())
-        entry, action = desktop.split("[Desktop Action fullscreen]")
+        entry, *actions = re.split(r"(?m)^\[Desktop Action ", desktop)
         self.assertNotRegex(entry, r"(?m)^Name\[", "the name is Morvane in every language")
-        for language in LANGUAGES:
-            with self.subTest(language=language, part="the full-screen action"):
-                self.assertRegex(action, rf"(?m)^Name\[{language}\]=.+$")
+        self.assertRegex(entry, r"(?m)^Actions=fullscreen;window;")
+        self.assertGreaterEqual(len(actions), 2)
+        for action in actions:
+            name = action.split("]")[0]
+            for language in LANGUAGES:
+                with self.subTest(language=language, action=name):
+                    self.assertRegex(action, rf"(?m)^Name\[{language}\]=.+$")
 
     def test_each_man_page_renders_without_warnings_in_its_language(self):
         for language in LANGUAGES:

@@ -30,6 +30,7 @@ bool isGameKey(int key) {
     case ALLEGRO_KEY_RIGHT:
     case ALLEGRO_KEY_UP:
     case ALLEGRO_KEY_DOWN:
+    case ALLEGRO_KEY_F11: // on every screen
         return true;
     default:
         return false;
@@ -43,9 +44,9 @@ class Flood {
 
     enum class Where { screen, running, paused };
 
-    // `count` events in bursts. On a screen any key goes and clicks avoid the start button;
-    // in a game, keys of the game's key table are left out (`paused` lets Space and F1 in) and
-    // clicks go anywhere.
+    // `count` events in bursts. On a screen any key but F11 goes and clicks avoid the start
+    // button; in a game, keys of the game's key table are left out (`paused` lets Space and F1
+    // in) and clicks go anywhere.
     void burst(Where where, int count, bool withTicks) {
         while (count > 0) {
             int length = std::min(count, 1 + pick(40));
@@ -95,13 +96,11 @@ class Flood {
     }
 
     int keyFor(Where where) {
-        if (where == Where::screen)
-            return 1 + pick(ALLEGRO_KEY_MAX - 1);
         if (where == Where::paused && pick(4) == 0)
             return pick(2) == 0 ? ALLEGRO_KEY_SPACE : ALLEGRO_KEY_F1;
         for (;;) {
             int key = 1 + pick(ALLEGRO_KEY_MAX - 1);
-            if (!isGameKey(key))
+            if (where == Where::screen ? key != ALLEGRO_KEY_F11 : !isGameKey(key))
                 return key;
         }
     }

@@ -1,7 +1,7 @@
 // The screen shows what the game drew, pixel for pixel, whether a frame reached it whole or as
-// its changes alone: at scales 1, 3 and 5 while playing, after covering and uncovering, a resize,
-// full screen and back; and with the driver's copy of parts missing, every frame whole. Read by
-// tests/window/ShownFrameCheck.cpp, preloaded into the game.
+// its changes alone: at scales 1, 3 (its cells marked) and 5 while playing, after covering and
+// uncovering, a resize, full screen and back; and with the driver's copy of parts missing, every
+// frame whole. Read by tests/window/ShownFrameCheck.cpp, preloaded into the game.
 
 #include "WindowTest.h"
 
@@ -15,14 +15,20 @@
 
 namespace {
 
-class ShownFrame : public WindowTest, public ::testing::WithParamInterface<int> {
+// A window's scale, and whether the cells carry their colours' marks.
+struct Shown {
+    int scale;
+    bool marks;
+};
+
+class ShownFrame : public WindowTest, public ::testing::WithParamInterface<Shown> {
   protected:
     ShownFrame() : WindowTest("3840x2160") {}
 
     // Starts the game at `scale` with the check preloaded, and a game at speed 10.
-    void startGame(int scale, bool withoutPartCopy = false) {
+    void startGame(int scale, bool marks, bool withoutPartCopy = false) {
         startWindowManager();
-        arguments = {"--scale", std::to_string(scale)};
+        arguments = {"--scale", std::to_string(scale), marks ? "--marks" : "--no-marks"};
         std::vector<std::pair<std::string, std::optional<std::string>>> environment = {
             {"LD_PRELOAD", SHOWN_FRAME_CHECK}, {"MORVANE_SHOWN_FRAME_CHECK", countsFile()}};
         if (withoutPartCopy)
@@ -70,8 +76,7 @@ class ShownFrame : public WindowTest, public ::testing::WithParamInterface<int> 
 } // namespace
 
 TEST_P(ShownFrame, theScreenShowsWhatWasDrawnWhilePlayingCoveredResizedAndFullScreen) {
-    const int scale = GetParam();
-    startGame(scale);
+    startGame(GetParam().scale, GetParam().marks);
     playASquare();
     window().cover();
     std::this_thread::sleep_for(300ms);
@@ -95,10 +100,11 @@ TEST_P(ShownFrame, theScreenShowsWhatWasDrawnWhilePlayingCoveredResizedAndFullSc
     EXPECT_EQ(errors(), "");
 }
 
-INSTANTIATE_TEST_SUITE_P(Scales, ShownFrame, ::testing::Values(1, 3, 5));
+INSTANTIATE_TEST_SUITE_P(Scales, ShownFrame,
+                         ::testing::Values(Shown{1, false}, Shown{3, true}, Shown{5, false}));
 
 TEST_F(ShownFrame, withoutTheDriversCopyOfPartsEveryFrameIsWholeAndShowsWhatWasDrawn) {
-    startGame(3, true);
+    startGame(3, false, true);
     playASquare();
     window().close();
     ASSERT_EQ(waitForExit(10s), 0) << errors();

@@ -325,8 +325,15 @@ TEST_F(WindowSize, withoutAWindowManagerFullScreenDoesNotHangAndTheGamePlays) {
     start();
     ASSERT_EQ(waitForScreen(startScreen(), 5s), "") << "the window as it was, 360 x 400";
     EXPECT_LT(std::chrono::steady_clock::now() - started, 4s);
+    // F11 too: nothing answers its request, and after at most the library's second of waiting
+    // the screen is there again.
+    const auto pressed = std::chrono::steady_clock::now();
+    window().press(XK_F11);
+    std::this_thread::sleep_for(1500ms);
+    EXPECT_EQ(waitForScreen(startScreen(), 3s), "");
     clickStart();
     EXPECT_TRUE(isGameFrame(waitForGameFrame()));
+    EXPECT_LT(std::chrono::steady_clock::now() - pressed, 6s);
     window().close();
     EXPECT_EQ(waitForExit(5s), 0) << errors();
     EXPECT_EQ(errors(), "");
@@ -472,6 +479,62 @@ TEST_F(WindowSize, withoutAWindowManagerARememberedMaximisedWindowOpensAtItsOwnS
         5s);
     EXPECT_NE(shown.at(70, 25), black);
     EXPECT_LT(std::chrono::steady_clock::now() - started, 4s);
+    window().close();
+    EXPECT_EQ(waitForExit(5s), 0) << errors();
+    EXPECT_EQ(errors(), "");
+}
+
+TEST_F(WindowSize, f11GoesFullScreenAndBackOnTheStartScreenAndInARunningGame) {
+    startWindowManager();
+    start();
+    ASSERT_EQ(waitForScreen(startScreen(), 5s), "");
+    const Layout one{1, 0, 0}, four{4, 80, 0};
+
+    window().press(XK_F11);
+    ASSERT_TRUE(waitForSize(window(), 1600, 1600, 5s))
+        << window().width() << "x" << window().height();
+    EXPECT_EQ(waitForScaledScreen(startScreen(), four, 5s), "");
+    window().press(XK_F11);
+    ASSERT_TRUE(waitForSize(window(), windowWidth, windowHeight, 5s));
+    EXPECT_EQ(waitForScaledScreen(startScreen(), one, 5s), "");
+
+    // In a game only the window changes: the snake goes on moving, the board whole and centred.
+    clickStart();
+    ASSERT_TRUE(isGameFrame(waitForGameFrame()));
+    window().press(XK_F11);
+    ASSERT_TRUE(waitForSize(window(), 1600, 1600, 5s));
+    const auto scaledGame = [&](const Frame& f) {
+        return f.width() == 1600 && f.at(four.windowX(0), four.windowY(0)) == barColour &&
+               headOf(f).has_value();
+    };
+    const Frame first = waitForFrame(scaledGame, 3s);
+    ASSERT_TRUE(scaledGame(first));
+    EXPECT_EQ(scaledDifferences(first, unknownFrame(), four), "");
+    std::this_thread::sleep_for(400ms);
+    const Frame later = waitForFrame(scaledGame, 3s);
+    ASSERT_TRUE(scaledGame(later));
+    EXPECT_LT(headOf(later)->x1, headOf(first)->x1) << "the snake goes on left";
+    // Down, before the wall ends the game, and back to the window.
+    window().press(XK_Down);
+    window().press(XK_F11);
+    ASSERT_TRUE(waitForSize(window(), windowWidth, windowHeight, 5s));
+    const int laterY = (headOf(later)->y1 - four.offsetY) / 4;
+    const Frame back =
+        waitForFrame([&](const Frame& f) { return isGameFrame(f) && headOf(f)->y1 > laterY; }, 3s);
+    EXPECT_TRUE(isGameFrame(back)) << "and on, down";
+
+    // Full screen when the game ends is what the next start remembers; "Play in a window"
+    // (--window) then opens a window all the same.
+    window().press(XK_F11);
+    ASSERT_TRUE(waitForSize(window(), 1600, 1600, 5s));
+    window().close();
+    EXPECT_EQ(waitForExit(5s), 0) << errors();
+    EXPECT_NE(settingsOf(folder()).find("fullscreen = yes"), std::string::npos)
+        << settingsOf(folder());
+    arguments = {"--window"};
+    start();
+    ASSERT_EQ(waitForScreen(startScreen(), 5s), "");
+    EXPECT_EQ(window().width(), windowWidth);
     window().close();
     EXPECT_EQ(waitForExit(5s), 0) << errors();
     EXPECT_EQ(errors(), "");
