@@ -112,7 +112,9 @@ void Window::switchFullScreen() {
 void Window::toggleFullScreen() {
     if (!display)
         return;
-    if (!state().fullScreen)
+    // A maximised window's own size is the one it had before.
+    const WindowState shown = state();
+    if (!shown.fullScreen && !shown.maximized)
         windowed = {al_get_display_width(display), al_get_display_height(display)};
     switchFullScreen();
     // Whatever size it is now, the game's view is set anew: at the game's own size too, where
