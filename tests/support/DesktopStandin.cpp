@@ -95,8 +95,8 @@ bool findPartCopy() {
     return standin::detail::partCopyOffered();
 }
 
-// The real copy shows only what lies within the drawable; a rectangle beyond it would be an X
-// error, which ends the program, so the stand-in stops the test there.
+// The renderer's back buffer is the window's size: a rectangle beyond it would read past it, so
+// the stand-in stops the test there.
 void copyParts(const DrawableRect* rects, int count, int drawableHeight) {
     const ALLEGRO_DISPLAY* display = standin::detail::liveDisplay();
     if (!display)
