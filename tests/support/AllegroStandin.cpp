@@ -261,4 +261,5 @@ void al_draw_textf(const ALLEGRO_FONT* font, ALLEGRO_COLOR color, float x, float
 void al_flip_display(void) {
     requireWindow("al_flip_display");
     standin::detail::record("al_flip_display");
+    standin::detail::passFlipTime();
 }

@@ -108,6 +108,10 @@ void sessionSignal();
 // stamps, the timer's count times its period.
 void stampEarlier(double seconds);
 
+// From now on each flip takes `seconds` on the library's clock, as on a loaded machine: a player
+// may answer what a flip shows before the program runs on after it.
+void flipsTake(double seconds);
+
 // While the program waits with a time limit on a queue that hears the window (a rest that
 // redraws), the script's next events that are the window's own (close, expose, resize, focus)
 // reach it there; the first other event comes after the rest. An event served to one queue
