@@ -126,6 +126,7 @@ int newDisplayFlags();
 // What the desktop layer's stand-in answers.
 int desktopScale();
 std::optional<bool> shownFullScreen();
+bool shownMaximized();
 // Whether the desktop layer's stand-in reports the copy of parts of a frame.
 bool partCopyOffered();
 
