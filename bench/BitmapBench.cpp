@@ -10,6 +10,11 @@
 
 #include <cstdio>
 
+namespace {
+// A memory bitmap keeps no log to clear.
+void keepFrame() {}
+} // namespace
+
 int main(int argc, char** argv) {
     if (!al_init() || !al_init_primitives_addon()) {
         std::fprintf(stderr, "bitmap_bench: cannot start Allegro\n");
@@ -22,7 +27,8 @@ int main(int argc, char** argv) {
         return 1;
     }
     al_set_target_bitmap(frame);
-    registerTickBenchmarks("BitmapTick", [] {});
+    registerTickBenchmarks("BitmapTick", keepFrame);
+    registerTickBenchmarks("BitmapTickMarked", keepFrame, true);
     benchmark::Initialize(&argc, argv);
     if (benchmark::ReportUnrecognizedArguments(argc, argv))
         return 1;

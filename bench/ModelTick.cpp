@@ -4,11 +4,12 @@
 #include "FieldTour.h"
 #include "Snake.h"
 
-void tickBenchmark(benchmark::State& state, void (*clearLog)()) {
+void tickBenchmark(benchmark::State& state, void (*clearLog)(), bool marked) {
     static const FieldTour tour;
     const int length = static_cast<int>(state.range(0));
     Snake snake;
     tour.lay(snake, length);
+    snake.marked = marked;
     // Keeps the drawing log to a few thousand calls between clearings.
     const long batch = 4096 / (length + 1) + 1;
     long sinceClear = 0;
@@ -34,8 +35,8 @@ void tickBenchmark(benchmark::State& state, void (*clearLog)()) {
     state.counters["segments"] = length;
 }
 
-void registerTickBenchmarks(const char* name, void (*clearLog)()) {
-    benchmark::RegisterBenchmark(name, tickBenchmark, clearLog)
+void registerTickBenchmarks(const char* name, void (*clearLog)(), bool marked) {
+    benchmark::RegisterBenchmark(name, tickBenchmark, clearLog, marked)
         ->Arg(0)
         ->Arg(100)
         ->Arg(1000)

@@ -33,3 +33,10 @@ ALLEGRO_COLOR al_map_rgb(unsigned char r, unsigned char g, unsigned char b) {
 void al_draw_filled_rectangle(float, float, float, float, ALLEGRO_COLOR) {
     ++drawn;
 }
+
+// The body's marks, one call for them all.
+int al_draw_prim(const void*, const ALLEGRO_VERTEX_DECL*, ALLEGRO_BITMAP*, int start, int end,
+                 int) {
+    ++drawn;
+    return end - start;
+}

@@ -6,16 +6,22 @@
 // against it.
 //
 //   morvane_bare [--rate N] [--rects N] [--texts] [--size WxH] [--seconds S] [--first-frame]
+//                [--marks | --marks-each]
 //
 // --rate 0 runs no timer: the first frame is drawn and the program waits, as the start screen
 // does. --size opens the window at that size instead of the game's 360 x 400. --seconds 0 runs
 // until the window is closed. --first-frame exits after the first flip. Like the game, it has
-// the software renderer draw without worker threads unless LP_NUM_THREADS is set.
+// the software renderer draw without worker threads unless LP_NUM_THREADS is set. --marks colours
+// the cells as the body's colours and marks them with the game's own code, gathered and drawn in
+// one call as the game draws the body's marks; --marks-each draws each cell's mark with its own
+// rectangles instead, for comparison.
 
 #include <allegro5/allegro.h>
 #include <allegro5/allegro_font.h>
 #include <allegro5/allegro_primitives.h>
 #include <allegro5/allegro_ttf.h>
+
+#include "Marks.h"
 
 #include <algorithm>
 #include <cstdio>
@@ -33,6 +39,7 @@ struct Options {
     int width = gameWidth, height = gameHeight;
     double seconds = 0.0;
     bool firstFrame = false;
+    enum class Marks { none, gathered, each } marks = Marks::none;
 };
 
 // Reads the options; false on anything it does not know.
@@ -52,6 +59,10 @@ bool parseOptions(int argc, char** argv, Options& options) {
             options.seconds = std::atof(argv[++i]);
         else if (std::strcmp(argv[i], "--first-frame") == 0)
             options.firstFrame = true;
+        else if (std::strcmp(argv[i], "--marks") == 0)
+            options.marks = Options::Marks::gathered;
+        else if (std::strcmp(argv[i], "--marks-each") == 0)
+            options.marks = Options::Marks::each;
         else
             return false;
     }
@@ -101,6 +112,24 @@ void paintBorders(const Layout& layout) {
                               gameHeight * layout.scale);
 }
 
+// One cell: the head's colour, or with marks one of the body's six colours and its mark.
+void drawCell(const Options& options, int x, int y, int i) {
+    const float left = static_cast<float>(x), top = static_cast<float>(y);
+    if (options.marks == Options::Marks::none) {
+        al_draw_filled_rectangle(left, top, left + 10, top + 10, al_map_rgb(73, 163, 14));
+        return;
+    }
+    const Color fill = marks::table[i % 6].fill;
+    al_draw_filled_rectangle(left, top, left + 10, top + 10,
+                             al_map_rgb(static_cast<unsigned char>(fill.red),
+                                        static_cast<unsigned char>(fill.green),
+                                        static_cast<unsigned char>(fill.blue)));
+    if (options.marks == Options::Marks::gathered)
+        marks::gather(fill, x, y);
+    else
+        marks::draw(fill, x, y);
+}
+
 // One frame like the game's: the clear colour, a status bar with its texts, then cells walking
 // over the field.
 void drawFrame(const Options& options, const Layout& layout, ALLEGRO_FONT* font, long frame) {
@@ -117,10 +146,12 @@ void drawFrame(const Options& options, const Layout& layout, ALLEGRO_FONT* font,
     }
     for (int i = 1; i < options.rects; ++i) {
         const long cell = (frame + 7L * i) % (36 * 38);
-        const float x = static_cast<float>(cell % 36 * 10);
-        const float y = static_cast<float>(20 + cell / 36 * 10);
-        al_draw_filled_rectangle(x, y, x + 10, y + 10, al_map_rgb(73, 163, 14));
+        const int x = static_cast<int>(cell % 36 * 10);
+        const int y = static_cast<int>(20 + cell / 36 * 10);
+        drawCell(options, x, y, i);
     }
+    if (options.marks == Options::Marks::gathered)
+        marks::drawGathered();
     if (layout.hasBorders())
         paintBorders(layout);
     al_flip_display();
@@ -132,7 +163,7 @@ int main(int argc, char** argv) {
     Options options;
     if (!parseOptions(argc, argv, options)) {
         std::fprintf(stderr, "usage: morvane_bare [--rate N] [--rects N] [--texts] [--size WxH] "
-                             "[--seconds S] [--first-frame]\n");
+                             "[--seconds S] [--first-frame] [--marks | --marks-each]\n");
         return 2;
     }
     setenv("LP_NUM_THREADS", "0", 0);

@@ -88,6 +88,7 @@ WindowPlan planFor(const WindowRequest& request, const RememberedWindow& remembe
     if (remembered.width > 0 || remembered.height > 0)
         plan.size = WindowSize{remembered.width, remembered.height};
     plan.fullScreen = request.fullScreen.value_or(!request.scale && remembered.fullScreen);
+    plan.maximized = !request.scale && remembered.maximized;
     return plan;
 }
 
@@ -102,7 +103,7 @@ int runGame(const WindowRequest& request) {
         return 1;
     if (const std::optional<WindowState>& shown = teste.windowAtEnd()) {
         const RememberedWindow now{shown->fullScreen, shown->windowed.width, shown->windowed.height,
-                                   teste.snake.marked};
+                                   teste.snake.marked, shown->maximized};
         settings.write(now, std::cerr);
     }
     pauseConsole();

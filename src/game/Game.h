@@ -60,7 +60,9 @@ class Game {
     bool openWindow();
 
     // Waits for clicks on a start screen; the speed to start a game at, or 0 when closed.
-    int clickLoop();
+    // `shownAt`: the library's clock just before the screen was flipped, as a player may answer
+    // the moment it shows, before this is called.
+    int clickLoop(double shownAt);
     // Shows the start picture with a star on every speed button from 15 up to `speed`.
     void drawSpeedChoice(int speed);
     // The same, drawn but not yet shown.

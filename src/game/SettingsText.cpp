@@ -102,6 +102,9 @@ const Key keys[] = {
      writeSwitch<&RememberedWindow::fullScreen>},
     {"width", readSide<&RememberedWindow::width>, writeSide<&RememberedWindow::width>},
     {"height", readSide<&RememberedWindow::height>, writeSide<&RememberedWindow::height>},
+    // Maximised, at the size above before it was.
+    {"maximized", readSwitch<&RememberedWindow::maximized>,
+     writeSwitch<&RememberedWindow::maximized>},
     // Whether each colour carries its mark; off when the line is missing or says nothing sound.
     {"marks", readSwitch<&RememberedWindow::marks>, writeSwitch<&RememberedWindow::marks>},
 };
@@ -229,8 +232,9 @@ std::string SettingsText::updated(const std::string& text, const RememberedWindo
 }
 
 std::string SettingsText::format(const RememberedWindow& window) {
-    std::string text = "# How Morvane's window was when the game last ended; the next start opens\n"
-                       "# the same way. The size is the window's when it is not full screen.\n";
+    std::string text =
+        "# How Morvane's window was when the game last ended; the next start opens\n"
+        "# the same way. The size is the window's own, before full screen or maximising.\n";
     const RememberedWindow stored = storable(window);
     for (const Key& key : keys) {
         const std::string value = key.write(stored);

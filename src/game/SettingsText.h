@@ -3,17 +3,19 @@
 #include <string>
 #include <vector>
 
-// How the window was when the game last ended: full screen or not, and its size as a window;
-// and whether the colours carried their marks.
+// How the window was when the game last ended: full screen or not, its size as a window, and
+// whether it was maximised (the size then the one it had before); and whether the colours carried
+// their marks.
 struct RememberedWindow {
     bool fullScreen = false;
     int width = 0, height = 0; // 0: that side not remembered
     bool marks = false;
+    bool maximized = false;
 
     bool hasSize() const { return width > 0 && height > 0; }
     bool operator==(const RememberedWindow& other) const {
         return fullScreen == other.fullScreen && width == other.width && height == other.height &&
-               marks == other.marks;
+               marks == other.marks && maximized == other.maximized;
     }
     bool operator!=(const RememberedWindow& other) const { return !(*this == other); }
 };

@@ -43,8 +43,9 @@ int speedBeside(int speed, int towards) {
 bool Game::startScreen() {
     if (!init())
         return false;
+    const double shownAt = input.now();
     drawSpeedChoice(firstSpeed);
-    int speed = clickLoop();
+    int speed = clickLoop(shownAt);
     // Each game hands over to the restart screen or ends the program; nothing nests.
     while (speed != 0 && play(speed) == GameEnd::toStartScreen)
         speed = restartScreen();
@@ -57,8 +58,9 @@ int Game::restartScreen() {
     forgetScore();
     window.showPointer(true);
     snake.emptyBody();
+    const double shownAt = input.now();
     drawSpeedChoice(firstSpeed);
-    return clickLoop();
+    return clickLoop(shownAt);
 }
 
 void Game::drawSpeedChoice(int speed) {
@@ -92,11 +94,10 @@ void Game::drawStartMarks() {
     }
 }
 
-int Game::clickLoop() {
+int Game::clickLoop(double shownAt) {
     int speed = firstSpeed;
     // What a pad sent before this screen showed (it waited in the queue while the last game's
     // end picture showed, say) answers nothing here: the player had not seen the screen yet.
-    const double shownAt = input.now();
     for (;;) {
         const InputEvent event = input.wait();
         if (event.kind == InputEvent::Kind::close)

@@ -42,7 +42,7 @@ Window::Window(const WindowPlan& plan) : plan(plan) {
 bool Window::open() {
     const bool screenKnown = useScreenAskedFor();
     monitor = monitorSize();
-    windowed = firstSize();
+    windowed = before = firstSize();
     // Resizable, and told when it needs drawing again, since the game keeps no copy of its
     // screen: uncovered or resized, the screen is drawn anew.
     al_set_new_display_flags(ALLEGRO_WINDOWED | ALLEGRO_RESIZABLE | ALLEGRO_GENERATE_EXPOSE_EVENTS);
@@ -80,10 +80,13 @@ void Window::showAsPlanned() {
     // Before anything is drawn or any game's timer runs: the call waits for the window manager,
     // and ticks that queued meanwhile would step a game for nothing. Where no window manager
     // answers, the window stays as it is and the game is laid out in that.
-    if (!plan.fullScreen)
-        return;
-    goFullScreen();
-    layOut();
+    if (plan.fullScreen) {
+        goFullScreen();
+        layOut();
+    } else if (plan.maximized) {
+        // Nothing waits for this: the window manager's answer comes as a resize.
+        askToMaximize(nativeWindowOf(display));
+    }
 }
 
 void Window::goFullScreen() {
@@ -110,7 +113,9 @@ void Window::switchFullScreen() {
 void Window::toggleFullScreen() {
     if (!display)
         return;
-    if (!state().fullScreen)
+    // A maximised window's own size is the one it had before.
+    const WindowState shown = state();
+    if (!shown.fullScreen && !shown.maximized)
         windowed = {al_get_display_width(display), al_get_display_height(display)};
     switchFullScreen();
     // Whatever size it is now, the game's view is set anew: at the game's own size too, where
@@ -197,11 +202,21 @@ void Window::acknowledgeResize() {
     // The display's own size, which may be newer than the event's.
     const WindowSize now{al_get_display_width(display), al_get_display_height(display)};
     fitView(now.width, now.height);
-    // A window the size of the monitor is full screen; any other size is one to come back to.
-    if (!monitor || now.width != monitor->width || now.height != monitor->height)
+    if (isOwnSize(now) && (now.width != windowed.width || now.height != windowed.height)) {
+        before = windowed;
         windowed = now;
+    }
     // Acknowledging resets the clipping to the whole window: set both again.
     useView();
+}
+
+bool Window::isOwnSize(const WindowSize& now) const {
+    // A window manager mostly says it has maximised the window before it gives the new size;
+    // state() mends what one that says it later leaves here.
+    if (isShownMaximized(nativeWindowOf(display)).value_or(false))
+        return false;
+    // A window the size of the monitor is full screen; any other size is one to come back to.
+    return !monitor || now.width != monitor->width || now.height != monitor->height;
 }
 
 void Window::useView() {
@@ -310,11 +325,17 @@ WindowState Window::state() const {
         return state;
     // The window manager may have made the window full screen, or taken it back, without the
     // library's flag knowing: its own word counts first.
-    state.fullScreen =
-        isShownFullScreen(nativeWindowOf(display))
-            .value_or((al_get_display_flags(display) & ALLEGRO_FULLSCREEN_WINDOW) != 0);
-    if (!state.fullScreen)
-        state.windowed = {al_get_display_width(display), al_get_display_height(display)};
+    const unsigned long native = nativeWindowOf(display);
+    state.fullScreen = isShownFullScreen(native).value_or(
+        (al_get_display_flags(display) & ALLEGRO_FULLSCREEN_WINDOW) != 0);
+    state.maximized = !state.fullScreen && isShownMaximized(native).value_or(false);
+    const WindowSize now{al_get_display_width(display), al_get_display_height(display)};
+    if (!state.fullScreen && !state.maximized)
+        state.windowed = now;
+    // A window manager that gave the maximised size before it said so has had it taken for the
+    // window's own: the size before it is.
+    if (state.maximized && now.width == windowed.width && now.height == windowed.height)
+        state.windowed = before;
     return state;
 }
 

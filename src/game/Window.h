@@ -15,10 +15,11 @@ struct WindowSize {
     int width = 0, height = 0;
 };
 
-// How the window is shown: full screen or not, and its size when it is not full screen (now, or
-// before it went full screen).
+// How the window is shown: full screen, maximised or neither, and its size when it is neither
+// (now, or before it went full screen or was maximised).
 struct WindowState {
     bool fullScreen = false;
+    bool maximized = false;
     WindowSize windowed;
 };
 
@@ -28,6 +29,7 @@ struct WindowPlan {
     std::optional<int> scale;       // --scale: that many times the game's size
     std::optional<WindowSize> size; // the size remembered from the last run; 0: the first run's
     bool fullScreen = false;        // --fullscreen, or full screen when the last run ended
+    bool maximized = false;         // maximised when the last run ended, at `size` before
 };
 
 // The game's one window: opening it at a size that suits the screen, or full screen, laying the
@@ -49,9 +51,10 @@ class Window {
     void setIcon(ALLEGRO_BITMAP* icon);
     // Keeps the window from getting smaller than the game and lays the game out in it.
     void fitGame();
-    // Makes the window full screen when the plan says so, and lays the game out in it again.
-    // Only once the queue hears the window: the switch waits for the window manager, and the
-    // window's events meanwhile (its close button) would reach no one.
+    // Makes the window full screen when the plan says so, or asks the window manager to maximise
+    // it, and lays the game out in it again. Only once the queue hears the window: the switch
+    // waits for the window manager, and the window's events meanwhile (its close button, the
+    // resize a maximising brings) would reach no one.
     void showAsPlanned();
     // From now on notices at once when another program destroys the window, whatever the game
     // is showing, and ends the game as a lost display does.
@@ -95,6 +98,9 @@ class Window {
     // Asks the window manager for the other of full screen and a window, and lets the renderer
     // take the size it gives.
     void switchFullScreen();
+    // Whether `now` is a size of the window's own, to come back to: not full screen, not
+    // maximised.
+    bool isOwnSize(const WindowSize& now) const;
     // Lays the game out in the window at the display's own size.
     void layOut();
     // Sets the magnifying transform and the clipping to the game's part of the window.
@@ -113,7 +119,8 @@ class Window {
 
     WindowPlan plan;
     std::optional<WindowSize> monitor; // the monitor's size, when it could be asked
-    WindowSize windowed;               // the latest size that was not full screen
+    WindowSize windowed;               // the latest size neither full screen nor maximised
+    WindowSize before;                 // the one before it
     bool pointerShown = true;
     Viewport view;  // where the game sits in the window
     int layout = 0; // counts the layouts the game has had, so that a frame knows it is in a new one

@@ -30,3 +30,7 @@ void Node::draw() const {
 void Node::drawMark() const {
     marks::draw(Color{red_, green_, blue_}, x1_, y1_);
 }
+
+void Node::gatherMark() const {
+    marks::gather(Color{red_, green_, blue_}, x1_, y1_);
+}

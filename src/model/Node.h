@@ -14,6 +14,8 @@ class Node {
     void draw() const;
     // Draws its colour's mark over the fill (marks::table); nothing for a colour without one.
     void drawMark() const;
+    // Adds its colour's mark to those marks::drawGathered draws together.
+    void gatherMark() const;
 
     int red() const { return red_; }
     int green() const { return green_; }

@@ -1,5 +1,7 @@
 #include "Snake.h"
 
+#include "Marks.h"
+
 namespace {
 
 // Moves `node`'s rectangle one cell in `direction`.
@@ -63,18 +65,24 @@ void Snake::move(int direction) {
     // Each segment is drawn as soon as it has moved, front to tail, so that where two segments
     // share a cell the one nearer the tail is seen; one walk of the body does both.
     body.shiftRectangles(vacated, [this](const Node& segment) { drawSegment(segment); });
+    drawMarks();
 }
 
 void Snake::drawBody() const {
     body.forEach([this](const Node& segment) { drawSegment(segment); });
+    drawMarks();
 }
 
-// Its mark right after its fill, so that where two segments share a cell the later one is seen
-// whole, mark included.
 void Snake::drawSegment(const Node& segment) const {
     segment.draw();
     if (marked)
-        segment.drawMark();
+        segment.gatherMark();
+}
+
+// The body's marks over its fills, in one drawing call.
+void Snake::drawMarks() const {
+    if (marked)
+        marks::drawGathered();
 }
 
 bool Snake::collides() {

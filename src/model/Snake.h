@@ -40,4 +40,5 @@ class Snake {
 
   private:
     void drawSegment(const Node& segment) const;
+    void drawMarks() const;
 };

@@ -8,6 +8,8 @@
 #include <spawn.h>
 #include <sys/types.h>
 #include <sys/wait.h>
+#include <system_error>
+#include <thread>
 #include <unistd.h>
 
 #include <vector>
@@ -57,6 +59,29 @@ struct SpawnSetup {
     SpawnSetup& operator=(const SpawnSetup&) = delete;
 };
 
+// Waits for every child the game has until it has none. The game's own short-lived child is
+// reaped at once; the opener becomes the game's child only when the game is where orphans go
+// (the first process of a container, or a subreaper), and must then be reaped when it ends.
+void reapChildrenAsTheyEnd() {
+    while (waitpid(-1, nullptr, 0) >= 0 || errno == EINTR) {
+    }
+}
+
+// Starts a thread that reaps the game's children when it has one that still runs; an opener
+// that ends later would otherwise stay a zombie until the game ends.
+void reapOrphanedOpener() {
+    pid_t reaped;
+    while ((reaped = waitpid(-1, nullptr, WNOHANG)) > 0) {
+    }
+    if (reaped != 0)
+        return; // no child left
+    try {
+        std::thread(reapChildrenAsTheyEnd).detach();
+    } catch (const std::system_error&) {
+        // No thread to be had: the zombie stays until the game ends, as it did.
+    }
+}
+
 } // namespace
 
 void openDocument(const std::string& fileName) {
@@ -82,4 +107,5 @@ void openDocument(const std::string& fileName) {
     }
     while (waitpid(child, nullptr, 0) < 0 && errno == EINTR) {
     }
+    reapOrphanedOpener();
 }

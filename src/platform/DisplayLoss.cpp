@@ -22,7 +22,13 @@ std::string windowLostMessage;
 // Says what ended the game, after the last words, and leaves at once. Xlib's own handlers call
 // exit(), whose shutdown of the library then waits for ever on a lock the failing call holds, or
 // ends in std::terminate for a thread still running: nothing of the process's shutdown may run.
+// Two connections may find the loss at once, on two threads: the first says it, the other waits
+// for the end.
 [[noreturn]] void leave(const std::string& message) {
+    static std::atomic_flag leaving = ATOMIC_FLAG_INIT;
+    if (leaving.test_and_set())
+        for (;;)
+            pause();
     if (void (*lastWords)() = lastWordsBeforeExit)
         lastWords();
     if (write(STDERR_FILENO, message.data(), message.size()) < 0) {
@@ -64,8 +70,12 @@ void awaitDestruction(Display* connection, ::Window window, int stop) {
         while (XPending(connection) > 0) {
             XEvent event;
             XNextEvent(connection, &event);
-            if (event.type == DestroyNotify && event.xdestroywindow.window == window)
+            if (event.type == DestroyNotify && event.xdestroywindow.window == window) {
+                // An ending server destroys every window before it drops its connections: a
+                // server that still answers lost only the window.
+                XSync(connection, False);
                 leave(windowLostMessage);
+            }
         }
         if (poll(waitingOn, 2, -1) < 0 && errno != EINTR)
             return;

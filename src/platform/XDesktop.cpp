@@ -4,7 +4,9 @@
 #include <X11/Xatom.h>
 #include <X11/Xlib.h>
 
+#include <algorithm>
 #include <cstdlib>
+#include <initializer_list>
 #include <limits>
 #include <string_view>
 
@@ -85,27 +87,64 @@ int desktopScale() {
     return scale;
 }
 
-std::optional<bool> isShownFullScreen(unsigned long window) {
+namespace {
+
+// Whether `window`'s _NET_WM_STATE lists every one of `states`; nothing when the X server cannot
+// be asked.
+std::optional<bool> showsStates(unsigned long window, std::initializer_list<const char*> states) {
     Display* display = XOpenDisplay(nullptr);
     if (!display)
         return std::nullopt;
     const Atom state = XInternAtom(display, "_NET_WM_STATE", False);
-    const Atom fullScreen = XInternAtom(display, "_NET_WM_STATE_FULLSCREEN", False);
     Atom type = None;
     int format = 0;
     unsigned long count = 0, after = 0;
     unsigned char* data = nullptr;
-    bool shown = false;
+    std::size_t found = 0;
     if (XGetWindowProperty(display, window, state, 0, 64, False, XA_ATOM, &type, &format, &count,
                            &after, &data) == Success &&
         data) {
         if (type == XA_ATOM && format == 32) {
             const Atom* atoms = reinterpret_cast<const Atom*>(data);
-            for (unsigned long i = 0; i < count; ++i)
-                shown = shown || atoms[i] == fullScreen;
+            for (const char* name : states) {
+                const Atom wanted = XInternAtom(display, name, False);
+                found += std::find(atoms, atoms + count, wanted) != atoms + count;
+            }
         }
         XFree(data);
     }
     XCloseDisplay(display);
-    return shown;
+    return found == states.size();
+}
+
+} // namespace
+
+std::optional<bool> isShownFullScreen(unsigned long window) {
+    return showsStates(window, {"_NET_WM_STATE_FULLSCREEN"});
+}
+
+std::optional<bool> isShownMaximized(unsigned long window) {
+    return showsStates(window, {"_NET_WM_STATE_MAXIMIZED_VERT", "_NET_WM_STATE_MAXIMIZED_HORZ"});
+}
+
+void askToMaximize(unsigned long window) {
+    Display* display = XOpenDisplay(nullptr);
+    if (!display)
+        return;
+    // The request the title bar's button makes, sent to the root window as the EWMH asks; where
+    // no window manager listens it is simply dropped, and nothing waits for an answer.
+    XEvent message{};
+    message.xclient.type = ClientMessage;
+    message.xclient.window = window;
+    message.xclient.message_type = XInternAtom(display, "_NET_WM_STATE", False);
+    message.xclient.format = 32;
+    message.xclient.data.l[0] = 1; // add
+    message.xclient.data.l[1] =
+        static_cast<long>(XInternAtom(display, "_NET_WM_STATE_MAXIMIZED_VERT", False));
+    message.xclient.data.l[2] =
+        static_cast<long>(XInternAtom(display, "_NET_WM_STATE_MAXIMIZED_HORZ", False));
+    message.xclient.data.l[3] = 1; // from an ordinary program
+    XSendEvent(display, DefaultRootWindow(display), False,
+               SubstructureRedirectMask | SubstructureNotifyMask, &message);
+    XCloseDisplay(display);
 }

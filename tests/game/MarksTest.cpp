@@ -21,7 +21,7 @@ class Painted {
         for (const standin::Call& call : frame) {
             if (call.name == "al_clear_to_color")
                 fill(0, 0, screen::width, screen::height, call);
-            if (call.name == "al_draw_filled_rectangle")
+            if (call.name == "al_draw_filled_rectangle" || call.name == "al_draw_prim")
                 fill(static_cast<int>(call.numbers[0]), static_cast<int>(call.numbers[1]),
                      static_cast<int>(call.numbers[2]), static_cast<int>(call.numbers[3]), call);
         }

@@ -353,6 +353,7 @@ TEST_F(Pad, whatThePadSentBeforeAStartScreenShowedStartsNothing) {
         double earlier;  // how long before it was served the pad's event happened
         bool withRight;  // a d-pad right as well, just before the button
         std::vector<int> games;
+        double flip = 0; // what each flip takes: a press may come while the program is not back
     };
     const Case cases[] = {
         {"pressed during the end picture", true, 1.0, false, {10}},
@@ -361,11 +362,15 @@ TEST_F(Pad, whatThePadSentBeforeAStartScreenShowedStartsNothing) {
         {"right and a button during the end picture", true, 2.0, true, {10}},
         {"before the first start screen", false, 0.5, false, {}},
         {"on the first start screen", false, 0, true, {15}},
+        {"as the first start screen showed, its flip slow", false, 0.1, false, {10}, 0.2},
+        {"as the restart screen showed, its flip slow", true, 0.1, false, {10, 10}, 0.2},
+        {"before the slow flip of the restart screen", true, 0.3, false, {10}, 0.2},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
         standin::reset();
         const int pad = standin::connectPad(eightAxisPad);
+        standin::flipsTake(c.flip);
         if (c.afterAGame) {
             click::start();
             standin::ticks(20); // runs into the left wall

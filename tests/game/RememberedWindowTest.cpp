@@ -191,6 +191,56 @@ TEST_F(RememberedWindowTest, whatTheWindowManagerDidIsWhatIsRemembered) {
     EXPECT_EQ(remembered().fullScreen, false);
 }
 
+TEST_F(RememberedWindowTest, aMaximisedWindowIsRememberedWithItsOwnSizeAndAskedForAgain) {
+    // Resized, then maximised by the window manager, which says so before the new size comes.
+    standin::resize(800, 700);
+    standin::meanwhile([] { standin::setShownMaximized(true); });
+    standin::resize(3840, 2100);
+    EXPECT_EQ(runWith({}), 0);
+    RememberedWindow maximised{false, 800, 700};
+    maximised.maximized = true;
+    EXPECT_EQ(remembered(), maximised);
+    // One that says so only after the new size came: the same.
+    standin::reset();
+    std::filesystem::remove_all(workDir / "config");
+    standin::resize(800, 700);
+    standin::resize(3840, 2100);
+    standin::meanwhile([] { standin::setShownMaximized(true); });
+    EXPECT_EQ(runWith({}), 0);
+    EXPECT_EQ(remembered(), maximised);
+
+    // The next start opens at that size, asks once the queue hears the window, and goes on.
+    standin::reset();
+    EXPECT_EQ(runWith({}), 0);
+    EXPECT_EQ(created(), "al_create_display 800 700");
+    const std::vector<std::string> log = describe(standin::calls());
+    const auto asked = std::find(log.begin(), log.end(), "askToMaximize");
+    ASSERT_NE(asked, log.end());
+    EXPECT_EQ(std::count(log.begin(), log.end(), "askToMaximize"), 1);
+    const auto listens = std::find_if(log.begin(), log.end(), [](const std::string& call) {
+        return call.rfind("al_register_event_source display", 0) == 0;
+    });
+    EXPECT_LT(listens - log.begin(), asked - log.begin()) << "the resize it brings is heard";
+    EXPECT_LT(asked - log.begin(),
+              std::find(log.begin(), log.end(), bitmapAt("start.png", 0, 0)) - log.begin());
+    EXPECT_EQ(remembered().maximized, false) << "no window manager maximised it this time";
+
+    // Un-maximised, it is a window of its own size again; a scale asked for is not maximised.
+    standin::reset();
+    writeSettings("maximized = yes\nwidth = 800\nheight = 700\n");
+    standin::setShownMaximized(true);
+    standin::resize(3840, 2100);
+    standin::meanwhile([] { standin::setShownMaximized(false); });
+    standin::resize(800, 700);
+    EXPECT_EQ(runWith({}), 0);
+    EXPECT_EQ(remembered(), (RememberedWindow{false, 800, 700}));
+    standin::reset();
+    writeSettings("maximized = yes\nwidth = 800\nheight = 700\n");
+    EXPECT_EQ(runWith(scaled(2)), 0);
+    EXPECT_TRUE(standin::callsNamed("askToMaximize").empty());
+    EXPECT_EQ(errors, "");
+}
+
 TEST_F(RememberedWindowTest, everyWayOfEndingRemembersAndAnUnchangedFileIsLeftAlone) {
     struct Case {
         const char* name;

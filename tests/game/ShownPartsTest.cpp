@@ -161,6 +161,7 @@ TEST_F(ShownParts, everyOtherFrameIsWhole) {
         {"an uncovering", [] { standin::expose(); }},
         {"a resize", [] { standin::resize(1000, 1000); }},
         {"full screen", [] { standin::resize(3840, 2160); }},
+        {"F11", [] { standin::keyDown(ALLEGRO_KEY_F11); }},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.after);
@@ -176,7 +177,7 @@ TEST_F(ShownParts, everyOtherFrameIsWhole) {
         std::vector<bool> partial;
         for (const ShownFrame& frame : shownGameFrames())
             partial.push_back(standin::isPartial(frame.flip));
-        // An uncovering and a resize draw the frame again, whole, before the ticks go on.
+        // An uncovering, a resize and F11 draw the frame again, whole, before the ticks go on.
         const bool drawnAgain = std::string(c.after) != "a pause";
         std::vector<bool> expected = {false, true, false, true};
         if (drawnAgain)

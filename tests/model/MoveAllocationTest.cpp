@@ -34,6 +34,11 @@ void al_draw_filled_rectangle(float, float, float, float, ALLEGRO_COLOR) {
     ++rectanglesDrawn;
 }
 
+int al_draw_prim(const void*, const ALLEGRO_VERTEX_DECL*, ALLEGRO_BITMAP*, int start, int end,
+                 int) {
+    return end - start;
+}
+
 TEST(MoveAllocation, aTickThatDoesNotGrowAllocatesNothing) {
     Snake snake;
     snake.head = cellAt(300, 200, 73, 163, 14);

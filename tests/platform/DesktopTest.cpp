@@ -7,9 +7,11 @@
 #include <cerrno>
 #include <chrono>
 #include <cstdlib>
+#include <dirent.h>
 #include <fcntl.h>
 #include <fstream>
 #include <sstream>
+#include <sys/prctl.h>
 #include <sys/stat.h>
 #include <sys/wait.h>
 #include <thread>
@@ -43,6 +45,27 @@ bool waitForFile(const std::string& path) {
 
 bool hasNoChildren() {
     return waitpid(-1, nullptr, WNOHANG) == -1 && errno == ECHILD;
+}
+
+// How many processes have this one as their parent, ended ones (zombies) included.
+int childrenOfThisProcess() {
+    int children = 0;
+    DIR* processes = opendir("/proc");
+    while (const dirent* entry = processes ? readdir(processes) : nullptr) {
+        std::ifstream stat(std::string("/proc/") + entry->d_name + "/stat");
+        std::string line;
+        if (!std::getline(stat, line) || line.rfind(')') == std::string::npos)
+            continue;
+        // "pid (name) state parent ...", the name in parentheses holding anything.
+        std::istringstream fields(line.substr(line.rfind(')') + 1));
+        std::string state;
+        pid_t parent = 0;
+        if (fields >> state >> parent && parent == getpid())
+            ++children;
+    }
+    if (processes)
+        closedir(processes);
+    return children;
 }
 
 // Runs each test in a fresh working folder with a stand-in xdg-open first on PATH. The stand-in
@@ -174,6 +197,32 @@ TEST_F(DesktopTest, ReturnsBeforeASlowOpenerEndsAndLeavesNoZombie) {
     EXPECT_LT(took, std::chrono::seconds(1));
     EXPECT_TRUE(hasNoChildren());
     EXPECT_TRUE(waitForFile(out)) << "the opener was started";
+}
+
+TEST_F(DesktopTest, AnOpenerThatBecomesTheGamesChildIsReapedWhenItEnds) {
+    // As the first process of a container, or a subreaper, the game is where the opener goes
+    // once the short-lived child between them has ended; the opener ends a moment later.
+    writeOpener("/bin/sleep 0.3");
+    const pid_t game = fork();
+    if (game == 0) {
+        if (prctl(PR_SET_CHILD_SUBREAPER, 1) != 0)
+            _exit(3);
+        openDocument("Readme.htm");
+        if (!waitForFile(out))
+            _exit(4);
+        for (auto deadline = Clock::now() + std::chrono::seconds(3); Clock::now() < deadline;) {
+            if (childrenOfThisProcess() == 0)
+                _exit(0);
+            std::this_thread::sleep_for(std::chrono::milliseconds(20));
+        }
+        _exit(1); // still there, a zombie
+    }
+    int status = 0;
+    ASSERT_EQ(waitpid(game, &status, 0), game);
+    ASSERT_TRUE(WIFEXITED(status));
+    if (WEXITSTATUS(status) == 3)
+        GTEST_SKIP() << "cannot be a subreaper here";
+    EXPECT_EQ(WEXITSTATUS(status), 0) << "1: the ended opener was left a zombie";
 }
 
 TEST_F(DesktopTest, MissingOpenerIsIgnored) {

@@ -4,6 +4,7 @@
 #include <allegro5/allegro_font.h>
 #include <allegro5/allegro_primitives.h>
 
+#include <algorithm>
 #include <cmath>
 #include <cstdarg>
 #include <cstdio>
@@ -30,7 +31,8 @@ std::string number(double value) {
 
 bool isDrawing(const Call& call) {
     return call.name == "al_clear_to_color" || call.name == "al_draw_filled_rectangle" ||
-           call.name == "al_draw_bitmap" || call.name == "al_draw_textf";
+           call.name == "al_draw_prim" || call.name == "al_draw_bitmap" ||
+           call.name == "al_draw_textf";
 }
 
 std::string joined(const std::vector<double>& numbers, std::size_t count) {
@@ -86,6 +88,8 @@ std::string describe(const Call& call) {
         return "clear" + colour(call);
     if (call.name == "al_draw_filled_rectangle")
         return "rect" + joined(call.numbers, 4) + colour(call);
+    if (call.name == "al_draw_prim")
+        return "prim rect" + joined(call.numbers, 4) + colour(call);
     if (call.name == "al_draw_bitmap")
         return "bitmap " + call.text + joined(call.numbers, 2);
     if (call.name == "al_draw_textf")
@@ -228,6 +232,26 @@ void al_draw_filled_rectangle(float x1, float y1, float x2, float y2, ALLEGRO_CO
     standin::detail::recordColored("al_draw_filled_rectangle", {x1, y1, x2, y2}, color);
 }
 
+// The game draws only triangle lists of whole rectangles, two triangles each: each rectangle is
+// logged as its own call, its corners and the colour of its first vertex.
+int al_draw_prim(const void* vertices, const ALLEGRO_VERTEX_DECL*, ALLEGRO_BITMAP*, int start,
+                 int end, int type) {
+    if (type != ALLEGRO_PRIM_TRIANGLE_LIST || (end - start) % 6 != 0)
+        standin::detail::misuse("al_draw_prim with anything but a list of rectangles");
+    const auto* corners = static_cast<const ALLEGRO_VERTEX*>(vertices);
+    for (int first = start; first < end; first += 6) {
+        float x1 = corners[first].x, y1 = corners[first].y, x2 = x1, y2 = y1;
+        for (int k = first; k < first + 6; ++k) {
+            x1 = std::min(x1, corners[k].x);
+            y1 = std::min(y1, corners[k].y);
+            x2 = std::max(x2, corners[k].x);
+            y2 = std::max(y2, corners[k].y);
+        }
+        standin::detail::recordColored("al_draw_prim", {x1, y1, x2, y2}, corners[first].color);
+    }
+    return end - start;
+}
+
 void al_clear_to_color(ALLEGRO_COLOR color) {
     requireWindow("al_clear_to_color");
     standin::detail::recordColored("al_clear_to_color", {}, color);
@@ -261,5 +285,6 @@ void al_draw_textf(const ALLEGRO_FONT* font, ALLEGRO_COLOR color, float x, float
 void al_flip_display(void) {
     requireWindow("al_flip_display");
     standin::detail::record("al_flip_display");
+    standin::detail::passFlipTime();
     standin::detail::flipped();
 }

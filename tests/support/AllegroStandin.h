@@ -41,7 +41,8 @@ std::vector<Call> callsNamed(const std::string& name);
 
 // A short readable form of a call:
 //   "clear 54 54 54", "rect 0 0 360 20 45 45 45", "bitmap start.png 0 0",
-//   "text 10 4 SCORE  0", "flip", "rest 1", "wait tick", "open Readme.htm", ...
+//   "text 10 4 SCORE  0", "flip", "rest 1", "wait tick", "open Readme.htm", ...; each rectangle
+//   of an al_draw_prim triangle list reads "prim rect 172 192 178 194 0 0 0".
 // A wait with a time limit (al_wait_for_event_until) reads "rest: expose" for an event it was
 // served and "rest 3" when it ran out, three seconds after it began: a rest that heard nothing.
 std::string describe(const Call& call);
@@ -107,6 +108,10 @@ void sessionSignal();
 // clock starts at 0 and only al_rest moves it (al_get_time reads it). Ticks keep their own
 // stamps, the timer's count times its period.
 void stampEarlier(double seconds);
+
+// From now on each flip takes `seconds` on the library's clock, as on a loaded machine: a player
+// may answer what a flip shows before the program runs on after it.
+void flipsTake(double seconds);
 
 // While the program waits with a time limit on a queue that hears the window (a rest that
 // redraws), the script's next events that are the window's own (close, expose, resize, focus)

@@ -2,8 +2,9 @@
 // in the same log as the library's calls, so a test sees them in order with the drawing. The
 // session signals' watcher is kept for the event script's signals to call, and the game's last
 // words for a lost display for the script's loss to run. What the X desktop says (its scale, the
-// window's full screen, whether the driver copies parts of a frame) is what the test set with the
-// stand-in's display functions; a copy of parts is logged as a flip of those rectangles.
+// window's full screen or maximising, whether the driver copies parts of a frame) is what the test
+// set with the stand-in's display functions; a copy of parts is logged as a flip of those
+// rectangles.
 
 #include "AllegroStandin.h"
 #include "StandinState.h"
@@ -78,6 +79,16 @@ int desktopScale() {
 
 std::optional<bool> isShownFullScreen(unsigned long) {
     return standin::detail::shownFullScreen();
+}
+
+std::optional<bool> isShownMaximized(unsigned long) {
+    return standin::detail::shownMaximized();
+}
+
+void askToMaximize(unsigned long) {
+    standin::Call call;
+    call.name = "askToMaximize";
+    standin::calls().push_back(call);
 }
 
 bool findPartCopy() {

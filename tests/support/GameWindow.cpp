@@ -4,6 +4,8 @@
 #include <X11/Xlib.h>
 #include <X11/Xutil.h>
 #include <X11/extensions/XTest.h>
+#include <algorithm>
+#include <initializer_list>
 #include <stdexcept>
 #include <thread>
 
@@ -258,18 +260,24 @@ void GameWindow::letGo(unsigned long keysym) {
 
 namespace {
 
-// Asks the window manager to make `window` the active one, as a pager does; where there is
-// none, the focus is set directly.
-void activate(Display* display, Window window) {
+// Sends the window manager a request `type` about `window`, with its numbers, as the EWMH asks.
+void askWindowManager(Display* display, Window window, const char* type,
+                      std::initializer_list<long> numbers) {
     XEvent message{};
     message.xclient.type = ClientMessage;
     message.xclient.window = window;
-    message.xclient.message_type = XInternAtom(display, "_NET_ACTIVE_WINDOW", False);
+    message.xclient.message_type = XInternAtom(display, type, False);
     message.xclient.format = 32;
-    message.xclient.data.l[0] = 2; // from a pager: obeyed at once
-    message.xclient.data.l[1] = CurrentTime;
+    std::copy(numbers.begin(), numbers.end(), message.xclient.data.l);
     XSendEvent(display, DefaultRootWindow(display), False,
                SubstructureRedirectMask | SubstructureNotifyMask, &message);
+}
+
+// Asks the window manager to make `window` the active one, as a pager does; where there is
+// none, the focus is set directly.
+void activate(Display* display, Window window) {
+    // 2: from a pager, obeyed at once.
+    askWindowManager(display, window, "_NET_ACTIVE_WINDOW", {2, CurrentTime});
     XSetInputFocus(display, window, RevertToPointerRoot, CurrentTime);
     XSync(display, False);
 }
@@ -317,6 +325,33 @@ void GameWindow::setFullScreen(bool fullScreen) {
     XSendEvent(display_, DefaultRootWindow(display_), False,
                SubstructureRedirectMask | SubstructureNotifyMask, &event);
     XSync(display_, False);
+}
+
+void GameWindow::maximise(bool on) {
+    // 1 adds, 0 removes; the last 2: from a pager, obeyed at once.
+    askWindowManager(
+        display_, window_, "_NET_WM_STATE",
+        {on ? 1 : 0,
+         static_cast<long>(XInternAtom(display_, "_NET_WM_STATE_MAXIMIZED_VERT", False)),
+         static_cast<long>(XInternAtom(display_, "_NET_WM_STATE_MAXIMIZED_HORZ", False)), 2});
+    XSync(display_, False);
+}
+
+bool GameWindow::isMaximised() const {
+    Atom type = None;
+    int format = 0;
+    unsigned long count = 0, after = 0;
+    unsigned char* data = nullptr;
+    int found = 0;
+    if (XGetWindowProperty(display_, window_, XInternAtom(display_, "_NET_WM_STATE", False), 0, 64,
+                           False, XA_ATOM, &type, &format, &count, &after, &data) == Success &&
+        data) {
+        const Atom* atoms = reinterpret_cast<const Atom*>(data);
+        for (const char* name : {"_NET_WM_STATE_MAXIMIZED_VERT", "_NET_WM_STATE_MAXIMIZED_HORZ"})
+            found += std::count(atoms, atoms + count, XInternAtom(display_, name, False)) > 0;
+        XFree(data);
+    }
+    return found == 2;
 }
 
 void GameWindow::setResources(const std::string& text) {

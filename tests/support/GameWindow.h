@@ -55,6 +55,11 @@ class GameWindow {
     void focusBack();
     // Minimises the game's window, as its title bar's button does.
     void minimise();
+    // Asks the window manager to maximise the game's window or to give it its own size back, as
+    // the title bar's button does.
+    void maximise(bool on);
+    // Whether the window manager says it shows the game's window maximised both ways.
+    bool isMaximised() const;
     // Asks the window manager to show the game's window full screen, or no longer, as a
     // desktop's own full-screen key does.
     void setFullScreen(bool fullScreen);

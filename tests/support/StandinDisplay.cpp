@@ -21,6 +21,7 @@ int monitorWidth = 3840, monitorHeight = 2160;
 int desktopScaleFactor = 1;
 bool desktopScaleWasAsked = false;
 std::optional<bool> shownFullScreenOverride;
+bool shownMaximizedNow = false;
 bool partCopy = true;
 std::optional<std::pair<int, int>> sizeAfterFlip;
 std::vector<std::string> pointerHistory;
@@ -65,6 +66,10 @@ void setDesktopScale(int scale) {
 
 void setShownFullScreen(std::optional<bool> shown) {
     shownFullScreenOverride = shown;
+}
+
+void setShownMaximized(bool shown) {
+    shownMaximizedNow = shown;
 }
 
 void offerPartCopy(bool offered) {
@@ -137,6 +142,10 @@ std::optional<bool> shownFullScreen() {
     return display && (display->flags & ALLEGRO_FULLSCREEN_WINDOW);
 }
 
+bool shownMaximized() {
+    return shownMaximizedNow;
+}
+
 bool partCopyOffered() {
     return partCopy;
 }
@@ -157,6 +166,7 @@ void resetDisplaySettings() {
     desktopScaleFactor = 1;
     desktopScaleWasAsked = false;
     shownFullScreenOverride.reset();
+    shownMaximizedNow = false;
     pointerHistory.clear();
     monitorWidth = 3840;
     monitorHeight = 2160;

@@ -41,6 +41,9 @@ void setDesktopScale(int scale);
 // What the desktop layer says of the window's full screen, as its window manager would: by
 // default whether the program made it full screen; set, what the window manager did instead.
 void setShownFullScreen(std::optional<bool> shown);
+// Whether the desktop layer says the window is maximised, as its window manager would: no
+// unless set. The program's request to maximise is logged as "askToMaximize".
+void setShownMaximized(bool shown);
 // Whether the desktop layer was asked for the desktop's scale.
 bool desktopScaleAsked();
 // Whether the desktop layer watches the window now for its destruction by another program.

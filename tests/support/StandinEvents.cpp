@@ -60,6 +60,7 @@ std::vector<std::string> droppedEvents;
 int closesAfterScript = 0;
 double libraryClock = 0; // the library's clock, moved by al_rest and by the timer's ticks
 double nextEarlier = 0;  // how early the next scripted event is stamped
+double flipTime = 0;     // what each flip takes on the library's clock
 
 // An event the program emitted from a user event source, waiting to be served.
 struct Emitted {
@@ -284,6 +285,10 @@ void stampEarlier(double seconds) {
     nextEarlier = seconds;
 }
 
+void flipsTake(double seconds) {
+    flipTime = seconds;
+}
+
 void ticks(int count) {
     for (int i = 0; i < count; ++i)
         add(Kind::tick);
@@ -350,9 +355,14 @@ double now() {
     return libraryClock;
 }
 
+void passFlipTime() {
+    libraryClock += flipTime;
+}
+
 void resetScript() {
     libraryClock = 0;
     nextEarlier = 0;
+    flipTime = 0;
     script.clear();
     droppedEvents.clear();
     closesAfterScript = 0;

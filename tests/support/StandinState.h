@@ -114,6 +114,8 @@ void scriptPadEvent(PadEvent serve, const std::string& description);
 
 // The library's clock: it starts at 0 and only al_rest moves it.
 double now();
+// Moves the clock on by what a flip takes (see flipsTake).
+void passFlipTime();
 
 void resetObjects();
 void resetScript();
@@ -124,6 +126,7 @@ int newDisplayFlags();
 // What the desktop layer's stand-in answers.
 int desktopScale();
 std::optional<bool> shownFullScreen();
+bool shownMaximized();
 // Whether the desktop layer's stand-in reports the copy of parts of a frame.
 bool partCopyOffered();
 // Whatever the script said happens to the window right after a flip.

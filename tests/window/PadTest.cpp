@@ -141,7 +141,7 @@ TEST_F(PadWindowTest, aPressWhileTheEndPictureShowsStartsNothing) {
 TEST_F(PadWindowTest, aPadWhoseNodeIsRemovedPausesTheGameAtOnce) {
     startWithPad();
     ASSERT_EQ(waitForScreen(startScreen(), 5s), "");
-    press();
+    clickStart(); // the pad is known all the same
     ASSERT_TRUE(isGameFrame(waitForGameFrame())) << "no game frame";
     const auto gone = std::chrono::steady_clock::now();
     ASSERT_EQ(unlink(fifo.c_str()), 0);

@@ -1,7 +1,8 @@
 // The screen shows what the game drew, pixel for pixel, whether a frame reached it whole or as
 // its changes alone: at scales 1, 3 (its cells marked) and 5 while playing, after covering and
-// uncovering, a resize, full screen and back; and with the driver's copy of parts missing, every
-// frame whole. Read by tests/window/ShownFrameCheck.cpp, preloaded into the game.
+// uncovering, a resize, full screen and back (asked of the window manager, and with F11); and with
+// the driver's copy of parts missing, every frame whole. Read by tests/window/ShownFrameCheck.cpp,
+// preloaded into the game.
 
 #include "WindowTest.h"
 
@@ -87,6 +88,10 @@ TEST_P(ShownFrame, theScreenShowsWhatWasDrawnWhilePlayingCoveredResizedAndFullSc
     window().setFullScreen(true);
     playASquare();
     window().setFullScreen(false);
+    playASquare();
+    window().press(XK_F11); // the game's own switch, there and back
+    playASquare();
+    window().press(XK_F11);
     playASquare();
     window().close();
     ASSERT_EQ(waitForExit(10s), 0) << errors();

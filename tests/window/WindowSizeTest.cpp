@@ -413,6 +413,77 @@ TEST_F(WindowSize, aFifoAsTheSettingsFileHoldsNothingBackAndCostsOneLine) {
     }
 }
 
+TEST_F(WindowSize, aMaximisedWindowComesBackMaximisedAndUnMaximisingGivesItsOwnSize) {
+    startWindowManager();
+    start();
+    ASSERT_EQ(waitForScreen(startScreen(), 5s), "");
+    window().resize(500, 450);
+    // Shown at that size: the game has taken it.
+    ASSERT_EQ(waitForScaledScreen(startScreen(), Layout{1, 70, 25}, 3s), "");
+    const auto maximisedNow = [&](std::chrono::milliseconds timeout) {
+        const auto deadline = std::chrono::steady_clock::now() + timeout;
+        while (!(window().isMaximised() && window().width() > 1000)) {
+            if (std::chrono::steady_clock::now() > deadline)
+                return false;
+            std::this_thread::sleep_for(20ms);
+        }
+        return true;
+    };
+    window().maximise(true);
+    ASSERT_TRUE(maximisedNow(3s));
+    window().close();
+    ASSERT_EQ(waitForExit(5s), 0) << errors();
+    const std::string said = settingsOf(folder());
+    EXPECT_NE(said.find("maximized = yes\n"), std::string::npos) << said;
+    EXPECT_NE(said.find("width = 500\n"), std::string::npos) << said;
+    EXPECT_NE(said.find("height = 450\n"), std::string::npos) << said;
+
+    // Maximised again at the next start, its own size still remembered; and that size comes back
+    // when it is un-maximised.
+    start();
+    EXPECT_TRUE(maximisedNow(5s)) << window().width() << "x" << window().height();
+    std::this_thread::sleep_for(200ms);
+    window().close();
+    ASSERT_EQ(waitForExit(5s), 0) << errors();
+    EXPECT_EQ(settingsOf(folder()), said);
+    start();
+    EXPECT_TRUE(maximisedNow(5s)) << window().width() << "x" << window().height();
+    const int maximisedWidth = window().width();
+    EXPECT_EQ(
+        waitForFrame([](const Frame& f) { return f.width() > 1000 && f.at(0, 0) == black; }, 3s)
+            .width(),
+        maximisedWidth)
+        << "the game laid out in the maximised window, black around it";
+    window().maximise(false);
+    EXPECT_TRUE(waitForSize(window(), 500, 450, 3s))
+        << window().width() << "x" << window().height();
+    window().close();
+    ASSERT_EQ(waitForExit(5s), 0) << errors();
+    EXPECT_NE(settingsOf(folder()).find("maximized = no\n"), std::string::npos);
+    EXPECT_EQ(errors(), "");
+}
+
+TEST_F(WindowSize, withoutAWindowManagerARememberedMaximisedWindowOpensAtItsOwnSizeAtOnce) {
+    const std::filesystem::path settings = folder().file("config") / "morvane" / "settings";
+    std::filesystem::create_directories(settings.parent_path());
+    PlayFolder::write(settings, "maximized = yes\nwidth = 500\nheight = 450\n");
+    const auto started = std::chrono::steady_clock::now();
+    start();
+    EXPECT_EQ(window().width(), 500);
+    EXPECT_EQ(window().height(), 450);
+    // The start screen at scale 1, centred: its top left game pixel at (70, 25).
+    const Frame shown = waitForFrame(
+        [](const Frame& f) {
+            return f.width() == 500 && f.at(0, 0) == black && f.at(70, 25) != black;
+        },
+        5s);
+    EXPECT_NE(shown.at(70, 25), black);
+    EXPECT_LT(std::chrono::steady_clock::now() - started, 4s);
+    window().close();
+    EXPECT_EQ(waitForExit(5s), 0) << errors();
+    EXPECT_EQ(errors(), "");
+}
+
 TEST_F(WindowSize, f11GoesFullScreenAndBackOnTheStartScreenAndInARunningGame) {
     startWindowManager();
     start();
