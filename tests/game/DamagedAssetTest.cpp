@@ -18,13 +18,6 @@ void scriptAGame() {
     standin::keyDown(ALLEGRO_KEY_ESCAPE);
 }
 
-bool drawn(const std::string& file) {
-    for (const standin::Call& call : standin::callsNamed("al_draw_bitmap"))
-        if (call.text == file)
-            return true;
-    return false;
-}
-
 } // namespace
 
 TEST_F(DamagedAsset, aDamagedPictureIsTreatedAsAMissingOne) {

@@ -150,13 +150,6 @@ static void scriptEveryPicture() {
     standin::keyDown(ALLEGRO_KEY_ESCAPE);
 }
 
-static bool drawn(const std::string& file) {
-    for (const standin::Call& call : standin::callsNamed("al_draw_bitmap"))
-        if (call.text == file)
-            return true;
-    return false;
-}
-
 TEST_F(StartUp, aMissingFileIsReportedOnceAndNeverHandedToTheLibrary) {
     const char* const files[] = {"icon.png",  "pause.png", "Lose.png",          "Win.png",
                                  "start.png", "star.png",  "TPBAFK-Regular.otf"};

@@ -72,6 +72,13 @@ std::string bitmapAt(const std::string& file, int x, int y) {
     return "bitmap " + file + " " + std::to_string(x) + " " + std::to_string(y);
 }
 
+bool drawn(const std::string& file) {
+    for (const standin::Call& call : standin::callsNamed("al_draw_bitmap"))
+        if (call.text == file)
+            return true;
+    return false;
+}
+
 std::vector<std::string> linesFrom(const std::string& line, std::size_t count) {
     const std::vector<std::string> log = standin::describe(standin::calls());
     auto from = std::find(log.begin(), log.end(), line);

@@ -29,6 +29,8 @@ int countInLog(const std::string& line);
 
 // Shorthands for a described call.
 std::string bitmapAt(const std::string& file, int x, int y);
+// True when the picture loaded from `file` was drawn anywhere in the log.
+bool drawn(const std::string& file);
 
 // The log from the first line equal to `line`, `count` lines long (fewer at the end of the log).
 std::vector<std::string> linesFrom(const std::string& line, std::size_t count);
