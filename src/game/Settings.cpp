@@ -5,6 +5,7 @@
 #include "Settings.h"
 
 #include "Escaped.h"
+#include "SessionSignals.h"
 #include "Translate.h"
 
 #include <cerrno>
@@ -339,8 +340,12 @@ bool Settings::write(const RememberedWindow& window, std::ostream& err) {
     }
     const std::string newText =
         existed ? SettingsText::updated(text, window) : SettingsText::format(window);
-    const bool replaced = replaceFile(fd, newText);
-    why.error = errno;
+    bool replaced;
+    {
+        const std::unique_lock<std::mutex> finishFirst = holdSessionEnd();
+        replaced = replaceFile(fd, newText);
+        why.error = errno;
+    }
     close(fd);
     if (!replaced) {
         why.kind = Refusal::Kind::error;

@@ -97,8 +97,25 @@ void watchSessionSignals(std::function<void()> onSignal, std::function<void()> o
     unblockWatchedSignals();
 }
 
+namespace {
+
+// Held while ending at once must wait.
+std::mutex& endHold() {
+    static std::mutex hold;
+    return hold;
+}
+
+} // namespace
+
 void endAtOnceOnSessionSignals() {
-    watchSessionSignals([] { _exit(0); });
+    watchSessionSignals([] {
+        const std::lock_guard<std::mutex> finished(endHold());
+        _exit(0);
+    });
+}
+
+std::unique_lock<std::mutex> holdSessionEnd() {
+    return std::unique_lock<std::mutex>(endHold());
 }
 
 void stopWatchingSessionSignals() {

@@ -2,6 +2,7 @@
 
 #include <csignal>
 #include <functional>
+#include <mutex>
 
 // The session's requests to end the program: SIGTERM (logout, shutdown), SIGHUP (the terminal has
 // gone) and SIGINT (Ctrl-C). They are blocked in every thread from the start, and taken by a
@@ -23,6 +24,11 @@ void watchSessionSignals(std::function<void()> onSignal,
 // status 0: before there is a game there is nothing to save, and a display that does not answer
 // must not keep the program waiting for ever.
 void endAtOnceOnSessionSignals();
+
+// Holds that end off while the returned lock is held, so that a file being replaced at the end
+// (the settings) is finished first: a logout's signals often come in pairs, and a second one in
+// the middle of a write would leave the new file unwritten and its temporary beside the old.
+std::unique_lock<std::mutex> holdSessionEnd();
 
 // Ends that thread, if it runs; a signal that arrives later stays pending.
 void stopWatchingSessionSignals();

@@ -19,6 +19,7 @@
 #include <filesystem>
 #include <fstream>
 #include <functional>
+#include <mutex>
 #include <sstream>
 #include <sys/resource.h>
 #include <sys/wait.h>
@@ -139,6 +140,31 @@ TEST(SignalState, fromTheProcesssFirstStepASessionSignalEndsItWhateverItWaitsOn)
         });
         EXPECT_EQ(ended, 0) << "-1: it waited with the signal blocked";
     }
+}
+
+TEST(SignalState, aSignalThatWouldEndTheProgramAtOnceWaitsForTheWriteHeldAgainstIt) {
+    // The child holds the end off, is signalled, and only then finishes its "write": it must
+    // still get to say so before the signal ends it.
+    int finished[2];
+    ASSERT_EQ(pipe(finished), 0);
+    const int ended = endingOf([&finished] {
+        close(finished[0]);
+        prepareProcess();
+        {
+            const std::unique_lock<std::mutex> writing = holdSessionEnd();
+            kill(getpid(), SIGTERM);
+            std::this_thread::sleep_for(std::chrono::milliseconds(200));
+            if (write(finished[1], "w", 1) != 1)
+                _exit(5);
+        }
+        pause();
+    });
+    close(finished[1]);
+    char said = 0;
+    const ssize_t got = read(finished[0], &said, 1);
+    close(finished[0]);
+    EXPECT_EQ(ended, 0) << "-1: the signal did not end it once the write was done";
+    EXPECT_EQ(got, 1) << "the signal ended the program in the middle of the write";
 }
 
 namespace {

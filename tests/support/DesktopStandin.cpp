@@ -45,6 +45,11 @@ void watchSessionSignals(std::function<void()> onSignal, std::function<void()> o
 // Before the queue a signal would end the program at once; the script's signals come later.
 void endAtOnceOnSessionSignals() {}
 
+std::unique_lock<std::mutex> holdSessionEnd() {
+    static std::mutex hold;
+    return std::unique_lock<std::mutex>(hold);
+}
+
 void stopWatchingSessionSignals() {
     standin::detail::sessionWatcher() = nullptr;
     standin::detail::continueWatcher() = nullptr;
