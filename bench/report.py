@@ -222,6 +222,23 @@ def per_second(runs, key):
     return statistics.median(values) if values else None
 
 
+def frame_time_rows(runs, rows, width):
+    """The frame-time table's header and a row for each (label, name) whose runs timed frames:
+    medians over the rounds of each run's median and p99, the worst frame, frames and those over
+    the tick summed. A build without frame times (one from before they were taken) has no row."""
+    print(f"  {'':<{width}} {'median ms':>10} {'p99 ms':>8} {'max ms':>8} {'frames':>7}"
+          f" {'over':>5}")
+    for label, name in rows:
+        if not runs.get(label) or median(runs[label], "frame_median_ms") is None:
+            continue
+        frames = sum(run.get("frames", 0) for run in runs[label])
+        over = sum(run.get("frames_over", 0) for run in runs[label])
+        worst = max((run.get("frame_max_ms", 0) for run in runs[label]), default=0)
+        print(f"  {name:<{width}} {median(runs[label], 'frame_median_ms'):>10.2f}"
+              f" {median(runs[label], 'frame_p99_ms'):>8.2f} {worst:>8.2f} {frames:>7.0f}"
+              f" {over:>5.0f}")
+
+
 def budget_table(results):
     runs = load_process(os.path.join(results, "process.txt"))
     if not runs.get("budget-scale1-game"):
@@ -260,17 +277,8 @@ def budget_table(results):
 
     print("  Frame time, tick to flip done, in the 3840 x 2160 window (medians over the rounds"
           " of each run's figure; frames over the 33.3 ms tick summed)")
-    print(f"  {'':<10} {'median ms':>10} {'p99 ms':>8} {'max ms':>8} {'frames':>7} {'over':>5}")
-    for which in ("before", "game", "bare"):
-        label = f"budget-large-{which}"
-        if not runs.get(label):
-            continue
-        frames = sum(run.get("frames", 0) for run in runs[label])
-        over = sum(run.get("frames_over", 0) for run in runs[label])
-        worst = max((run.get("frame_max_ms", 0) for run in runs[label]), default=0)
-        print(f"  {which:<10} {median(runs[label], 'frame_median_ms'):>10.2f}"
-              f" {median(runs[label], 'frame_p99_ms'):>8.2f} {worst:>8.2f} {frames:>7.0f}"
-              f" {over:>5.0f}")
+    frame_time_rows(runs, [(f"budget-large-{which}", which)
+                           for which in ("before", "game", "bare")], 10)
     game = runs.get("budget-large-game", [])
     if game:
         med, p99 = median(game, "frame_median_ms"), median(game, "frame_p99_ms")
@@ -405,19 +413,10 @@ def desktop_table(results):
 
     print("  Frame time, tick to flip done or copy made (median and p99 over the rounds of each"
           " run's figure; frames over the 33.3 ms tick summed)")
-    print(f"  {'':<24} {'median ms':>10} {'p99 ms':>8} {'max ms':>8} {'frames':>7} {'over':>5}")
-    for size in ("large", "large-picom"):
-        for which in ("before", "game"):
-            label = f"desktop-{size}-{which}"
-            if not runs.get(label) or median(runs[label], "frame_median_ms") is None:
-                continue
-            frames = sum(run.get("frames", 0) for run in runs[label])
-            over = sum(run.get("frames_over", 0) for run in runs[label])
-            worst = max((run.get("frame_max_ms", 0) for run in runs[label]), default=0)
-            print(f"  {size + ' ' + ('before' if which == 'before' else 'after'):<24}"
-                  f" {median(runs[label], 'frame_median_ms'):>10.2f}"
-                  f" {median(runs[label], 'frame_p99_ms'):>8.2f} {worst:>8.2f} {frames:>7.0f}"
-                  f" {over:>5.0f}")
+    frame_time_rows(runs, [(f"desktop-{size}-{which}",
+                            size + " " + ("before" if which == "before" else "after"))
+                           for size in ("large", "large-picom") for which in ("before", "game")],
+                    24)
     print("  Idle start screen: " + ", ".join(
         f"{which} {statistics.median([t[0] for t in found]):.2f} + "
         f"{statistics.median([t[1] for t in found]):.2f} ms/s"
